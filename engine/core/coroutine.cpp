@@ -111,7 +111,8 @@ void CoroutineScheduler::Tick() {
     Entry& e = *entries_[i];
     if (e.finished) continue;
     Component* owner = e.owner.get();
-    if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+    if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy() ||
+        owner->gameObject()->destroyPending()) {
       e.finished = true;
       continue;
     }

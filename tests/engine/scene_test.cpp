@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kDt = 1.0 / 60;
+
+struct Marker : Component {};
+
+struct SceneTest : ::testing::Test {
+  Runtime rt;
+  std::vector<std::string> errors;
+  std::vector<std::string> loaded;
+  void SetUp() override {
+    rt.log.set_echo(false);
+    rt.log.messageReceived.Add([this](const std::string& m, const std::string&, LogType t) {
+      if (t == LogType::Error) errors.push_back(m);
+    });
+    rt.scenes.SetBuildList({"first", "second"});
+    for (std::string name : {"first", "second"})
+      rt.scenes.RegisterBuilder(name, [name](Scene&) {
+        GameObject::Create(name + "-object")->AddComponent<Marker>();
+        return true;
+      });
+    rt.scenes.sceneLoaded.Add([this](Scene* s, LoadSceneMode) { loaded.push_back(s->name); });
+  }
+  std::string Active() const { return rt.scenes.activeScene()->name; }
+};
+
+TEST_F(SceneTest, SynchronousLoadReplacesScenesFromTheNextFrame) {
+  rt.scenes.OpenNow("first");
+  SceneManager::LoadScene("second");
+  EXPECT_EQ(Active(), "first") << "the rest of this frame still sees the old scene";
+  EXPECT_NE(GameObject::Find("first-object"), nullptr);
+  rt.Step(kDt);
+  EXPECT_EQ(Active(), "second");
+  EXPECT_EQ(rt.scenes.activeScene()->buildIndex, 1);
+  EXPECT_EQ(GameObject::Find("first-object"), nullptr);
+  ASSERT_EQ(rt.scenes.activeScene()->GetRootGameObjects().size(), 1u);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SceneTest, AsynchronousLoadReportsProgressThenReplaces) {
+  rt.scenes.OpenNow("first");
+  auto op = SceneManager::LoadSceneAsync(1);
+  std::vector<float> progress;
+  for (int i = 0; i < 4 && !op->isDone; ++i) {
+    progress.push_back(op->progress);
+    rt.Step(kDt);
+  }
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FALSE(op->failed);
+  EXPECT_EQ(progress.front(), 0.0f);
+  EXPECT_GT(progress.back(), 0.0f);
+  EXPECT_EQ(Active(), "second");
+}
+
+TEST_F(SceneTest, HeldActivationStopsAtNinetyPercent) {
+  rt.scenes.OpenNow("first");
+  auto op = SceneManager::LoadSceneAsync("second");
+  op->allowSceneActivation = false;
+  rt.RunFrames(5, kDt);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_EQ(Active(), "first");
+  op->allowSceneActivation = true;
+  rt.Step(kDt);
+  EXPECT_EQ(Active(), "second");
+}
+
+TEST_F(SceneTest, SurvivorsOutliveSceneChangesWithTheirChildren) {
+  rt.scenes.OpenNow("first");
+  GameObject* keeper = GameObject::Create("keeper");
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(keeper->transform());
+  DontDestroyOnLoad(child);  // marks the root
+  Ref<GameObject> k = keeper, c = child;
+  SceneManager::LoadScene("second");
+  rt.Step(kDt);
+  EXPECT_TRUE(k);
+  EXPECT_TRUE(c);
+  EXPECT_EQ(keeper->scene(), rt.scenes.dontDestroyScene());
+  EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
+}
+
+TEST_F(SceneTest, UnknownScenesAreReportedAndChangeNothing) {
+  rt.scenes.OpenNow("first");
+  SceneManager::LoadScene("nowhere");
+  auto op = SceneManager::LoadSceneAsync("nowhere");
+  SceneManager::LoadScene(7);
+  rt.Step(kDt);
+  EXPECT_EQ(Active(), "first");
+  EXPECT_TRUE(op->isDone);
+  EXPECT_TRUE(op->failed);
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[0].find("'nowhere'"), std::string::npos);
+}
+
+TEST_F(SceneTest, TimeSinceLevelLoadRestartsWithEachScene) {
+  rt.scenes.OpenNow("first");
+  rt.RunFrames(30, kDt);
+  EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.5, 1e-4);
+  SceneManager::LoadScene("second");
+  rt.Step(kDt);
+  rt.RunFrames(6, kDt);
+  EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.1, 1e-4);
+  EXPECT_EQ(Time::frameCount(), 37);
+}
+
+TEST(TimeTest, ScaleAffectsScaledTimeAndFixedStepsOnly) {
+  Runtime rt;
+  struct Fixed : Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  auto* f = GameObject::Create("f")->AddComponent<Fixed>();
+  rt.time.fixedDeltaTime = 0.02;
+  rt.RunFrames(10, 0.01);  // 0.1 s: five fixed steps
+  EXPECT_EQ(f->steps, 5);
+  Time::set_timeScale(0.5f);
+  rt.RunFrames(10, 0.01);  // 0.05 scaled s: two more, a remainder waits
+  EXPECT_EQ(f->steps, 7);
+  EXPECT_NEAR(Time::time(), 0.15, 1e-6);
+  EXPECT_NEAR(Time::unscaledTime(), 0.2, 1e-6);
+  EXPECT_NEAR(Time::deltaTime(), 0.005, 1e-6);
+}
+
+}  // namespace
