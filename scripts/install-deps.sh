@@ -11,6 +11,8 @@ packages=(
   libcurl4-openssl-dev python3
   libimgui-dev libsdl2-dev libfreetype-dev
   libpcre2-dev libpugixml-dev libsimdjson-dev
+  libstb-dev
+  sox libsox-fmt-base  # only for tools/make_sounds.py; the build and tests do not need them
 )
 
 missing=()

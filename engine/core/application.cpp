@@ -144,6 +144,7 @@ const std::string& Application::dataPath() { return A().dataPath; }
 const std::string& Application::persistentDataPath() { return A().persistentDataPath; }
 SystemLanguage Application::systemLanguage() { return A().systemLanguage; }
 bool Application::isFocused() { return A().isFocused; }
+NetworkReachability Application::internetReachability() { return A().internetReachability; }
 void Application::Quit(int status) {
   if (A().quitRequested) return;  // the first request decides the exit status
   A().quitRequested = true;

@@ -36,6 +36,9 @@ SystemLanguage LanguageFromLocale(const std::string& locale);
 // Region part of a locale ("ru_RU.UTF-8" → "RU"), empty when absent.
 std::string RegionFromLocale(const std::string& locale);
 
+// What network the device reports; tests and flags set it (the desktop reports a local network).
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 namespace SleepTimeout { inline constexpr int NeverSleep = -1; inline constexpr int SystemSetting = -2; }
 
@@ -56,6 +59,7 @@ struct AppInfo {
   std::string regionCode;          // two letters, e.g. "RU"; may be empty
   int systemMemorySize = 4096;     // megabytes
   bool isFocused = true;
+  NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   bool runInBackground = true;
 
   // Screen.
@@ -91,6 +95,7 @@ struct Application {
   static const std::string& persistentDataPath();
   static SystemLanguage systemLanguage();
   static bool isFocused();
+  static NetworkReachability internetReachability();
   // Asks the application to end after the current frame with `status`.
   static void Quit(int status = 0);
 };

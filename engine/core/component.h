@@ -12,6 +12,7 @@
 //   OnDestroy    when the destruction takes effect at the end of the frame (only if Awake ran)
 // Tree changes made from any callback (creating, destroying, reparenting, activating) are safe.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/coroutine.h"
@@ -22,6 +23,10 @@ namespace engine {
 class GameObject;
 class Transform;
 class World;
+
+// Bits of Component::frameCallbacks_.
+inline constexpr unsigned kFixedUpdateCallback = 1, kUpdateCallback = 2, kLateUpdateCallback = 4, kOnGUICallback = 8;
+inline constexpr unsigned kAllFrameCallbacks = 15;
 
 class Component : public Object {
  public:
@@ -73,6 +78,19 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
+  unsigned frameCallbacks_ = kAllFrameCallbacks;  // set from the static type by AddComponent<T>
 };
+
+// The per-frame callbacks a component type overrides; the frame loop visits a component only in those
+// passes. A callback that cannot be inspected (private, overloaded) counts as overridden.
+template <class T> concept InheritsFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T> concept InheritsUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T> concept InheritsLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+template <class T> concept InheritsOnGUI = std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+
+template <class T> constexpr unsigned FrameCallbacksOf() {
+  return (InheritsFixedUpdate<T> ? 0u : kFixedUpdateCallback) | (InheritsUpdate<T> ? 0u : kUpdateCallback) |
+         (InheritsLateUpdate<T> ? 0u : kLateUpdateCallback) | (InheritsOnGUI<T> ? 0u : kOnGUICallback);
+}
 
 }  // namespace engine

@@ -47,6 +47,7 @@ class GameObject : public Object {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    static_cast<Component*>(raw)->frameCallbacks_ = FrameCallbacksOf<T>();
     AttachComponent(std::move(c), TypeNameOf<T>());
     return raw;
   }

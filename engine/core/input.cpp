@@ -21,7 +21,11 @@ void InputState::FeedAxis(const std::string& axis, float value) {
   pending_.push_back({Pending::Axis, 0, false, {}, value, axis, {}});
 }
 
+void InputState::FeedText(const std::string& utf8) { pendingText_ += utf8; }
+
 void InputState::BeginFrame() {
+  text_ = std::move(pendingText_);
+  pendingText_.clear();
   // Per-frame transitions end; finished touches leave, the rest become stationary.
   std::fill(std::begin(down_), std::end(down_), false);
   std::fill(std::begin(up_), std::end(up_), false);
@@ -95,5 +99,6 @@ bool Input::GetKey(const std::string& n) { return I().GetKey(n); }
 bool Input::GetKeyDown(const std::string& n) { return I().GetKeyDown(n); }
 bool Input::GetKeyUp(const std::string& n) { return I().GetKeyUp(n); }
 bool Input::anyKeyDown() { return I().anyKeyDown(); }
+const std::string& Input::inputString() { return I().inputString(); }
 
 }  // namespace engine

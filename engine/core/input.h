@@ -34,6 +34,7 @@ class InputState {
   void FeedKey(const std::string& name, bool down);
   void FeedTouch(int fingerId, TouchPhase phase, Vec2 pos);
   void FeedAxis(const std::string& axis, float value);  // value for the next frame only
+  void FeedText(const std::string& utf8);               // typed characters, read next frame as inputString()
 
   // Called by the runtime at the start of a frame.
   void BeginFrame();
@@ -52,6 +53,8 @@ class InputState {
   bool GetKeyDown(const std::string& name) const { return keysDown_.count(name) > 0; }
   bool GetKeyUp(const std::string& name) const { return keysUp_.count(name) > 0; }
   bool anyKeyDown() const { return !keysDown_.empty() || down_[0] || down_[1] || down_[2]; }
+  // Text typed since the previous frame (UTF-8), for text fields.
+  const std::string& inputString() const { return text_; }
   bool mousePresent = true;
 
  private:
@@ -70,6 +73,7 @@ class InputState {
   std::vector<Touch> touches_;
   std::map<std::string, float> axes_;
   std::set<std::string> keysHeld_, keysDown_, keysUp_;
+  std::string pendingText_, text_;
 };
 
 // Static facade over the current runtime's input.
@@ -85,6 +89,7 @@ struct Input {
   static bool GetKeyDown(const std::string& name);
   static bool GetKeyUp(const std::string& name);
   static bool anyKeyDown();
+  static const std::string& inputString();
 };
 
 }  // namespace engine

@@ -28,6 +28,11 @@ World::~World() { Clear(); }
 
 void World::Clear() {
   components_.clear();
+  unstarted_.clear();
+  fixedUpdating_.clear();
+  updating_.clear();
+  lateUpdating_.clear();
+  guiDrawing_.clear();
   deferredAwake_.clear();
   pendingObjects_.clear();
   pendingComponents_.clear();
@@ -81,6 +86,13 @@ void World::Awaken(GameObject* go) {
 
 void World::OnComponentAdded(Component* c) {
   components_.push_back(c);
+  unstarted_.push_back(c);
+  if (c->wantsUpdate) {
+    if (c->frameCallbacks_ & kFixedUpdateCallback) fixedUpdating_.push_back(c);
+    if (c->frameCallbacks_ & kUpdateCallback) updating_.push_back(c);
+    if (c->frameCallbacks_ & kLateUpdateCallback) lateUpdating_.push_back(c);
+    if (c->frameCallbacks_ & kOnGUICallback) guiDrawing_.push_back(c);
+  }
   GameObject* go = c->owner_;
   if (go->awakeDeferred_ || !go->activeInHierarchy_) return;
   c->awoken_ = true;
@@ -203,7 +215,10 @@ void World::FlushDestroyed() {
       Transform* p = go->transform_->parent();
       if (!p || !freed.count(p->gameObject())) go->transform_->Detach();
     }
-    std::erase_if(components_, [&](Component* c) { return freed.count(c) || freed.count(c->owner_); });
+    auto gone = [&](Component* c) { return freed.count(c) || freed.count(c->owner_); };
+    std::erase_if(components_, gone);
+    for (auto* list : {&unstarted_, &fixedUpdating_, &updating_, &lateUpdating_, &guiDrawing_})
+      std::erase_if(*list, gone);
     for (Component* c : comps) {
       if (freed.count(c->owner_)) continue;  // goes with its object
       auto& v = c->owner_->components_;
@@ -233,35 +248,41 @@ void World::MoveToScene(GameObject* root, Scene* scene) {
 }
 
 void World::RunStarts() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  // Index loop: a Start may add components, which start in this same pass.
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (c->started_ || !c->enableCalled_ || c->destroyPending_) continue;
     c->started_ = true;
     Guarded(c, "Start", [c] { c->Start(); });
   }
+  // A pending destruction never starts, so it leaves the list too.
+  std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->destroyPending_; });
 }
 
 template <class F>
-void World::ForEachUpdating(F&& f) {
-  size_t n = components_.size();
+void World::ForEachUpdating(const std::vector<Component*>& list, F&& f) {
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (!c->wantsUpdate || !c->enableCalled_ || !c->started_ || c->destroyPending_) continue;
     f(c);
   }
 }
 
 void World::RunFixedUpdate() {
-  ForEachUpdating([](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+  ForEachUpdating(fixedUpdating_, [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 void World::RunUpdate() {
-  ForEachUpdating([](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
+  ForEachUpdating(updating_, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
 }
 void World::RunLateUpdate() {
-  ForEachUpdating([](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+  ForEachUpdating(lateUpdating_, [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 void World::RunGUI() {
-  ForEachUpdating([](Component* c) { Guarded(c, "OnGUI", [c] { c->OnGUI(); }); });
+  ForEachUpdating(guiDrawing_, [this](Component* c) {
+    if (beforeGUI) beforeGUI(c);
+    Guarded(c, "OnGUI", [c] { c->OnGUI(); });
+  });
 }
 
 void World::BroadcastFocus(bool focused) {

@@ -43,6 +43,8 @@ class World {
   void RunUpdate();
   void RunLateUpdate();
   void RunGUI();
+  // Called before each component's OnGUI, so the GUI can give every component a fresh GUI state.
+  std::function<void(Component*)> beforeGUI;
   void BroadcastFocus(bool focused);
   void BroadcastPause(bool paused);
   void BroadcastQuit();
@@ -80,10 +82,14 @@ class World {
   void EnableComponent(Component* c);
   void DisableComponent(Component* c);
   void MarkDestroyed(GameObject* go);
-  template <class F> void ForEachUpdating(F&& f);
+  template <class F> void ForEachUpdating(const std::vector<Component*>& list, F&& f);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in creation order
+  // Subsets of components_ in the same order, so the per-frame passes skip what they would pass over:
+  // (the pass lists hold components that wanted per-frame calls when added and override that callback)
+  std::vector<Component*> unstarted_;  // not yet started
+  std::vector<Component*> fixedUpdating_, updating_, lateUpdating_, guiDrawing_;
   std::vector<GameObject*> deferredAwake_;
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;

@@ -1,0 +1,99 @@
+#include "app/app_host.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/registration.h"
+#include "engine/audio/audio_system.h"
+#include "engine/content/content_install.h"
+#include "engine/content/type_registry.h"
+#include "engine/core/runtime.h"
+#include "engine/prefs/prefs_store.h"
+
+#ifndef ORRERY_ASSETS_DIR
+#define ORRERY_ASSETS_DIR "assets"
+#endif
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+
+// The built-in assets: beside the executable when installed, else the source tree's.
+std::string DefaultDataDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    auto beside = exe.parent_path() / "assets";
+    if (std::filesystem::exists(beside / "build.json", ec)) return beside.string();
+  }
+  return ORRERY_ASSETS_DIR;
+}
+
+}  // namespace
+
+void ApplyFacts(const CommandLine& cl, engine::AppInfo& app) {
+  engine::FillAppInfoFromOS(app);
+  app.dataPath = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
+  app.isDevelopmentBuild = cl.development;
+  if (!cl.language.empty()) {
+    engine::ParseSystemLanguage(cl.language, &app.systemLanguage);
+    std::string region = engine::RegionFromLocale(cl.language);
+    if (!region.empty()) app.regionCode = region;
+  }
+  if (!cl.region.empty()) app.regionCode = cl.region;
+  if (cl.memoryMb) app.systemMemorySize = *cl.memoryMb;
+  if (cl.screenWidth) {
+    app.screenWidth = *cl.screenWidth;
+    app.screenHeight = *cl.screenHeight;
+  }
+  if (!cl.platform.empty()) {
+    engine::ParsePlatform(cl.platform, &app.platform);
+    bool portraitDevice = app.platform == engine::RuntimePlatform::Android || app.platform == engine::RuntimePlatform::IPhonePlayer;
+    if (portraitDevice && app.screenHeight > app.screenWidth) app.orientation = engine::ScreenOrientation::Portrait;
+  }
+}
+
+int RunApplication(const CommandLine& cl) {
+  engine::Runtime rt;
+  ApplyFacts(cl, rt.app);
+  if (!cl.logFile.empty() && !rt.log.OpenFile(cl.logFile)) return 1;
+
+  // Preferences: the flag's file, else the user's data folder.
+  std::string prefs = cl.prefsFile.empty() ? rt.app.persistentDataPath + "/prefs.sqlite" : cl.prefsFile;
+  rt.GetService<engine::PrefsStore>().Open(prefs);
+
+  RegisterAllTypes(engine::Types());
+  if (!engine::InstallContent(rt)) {
+    std::fprintf(stderr, "orrery: cannot read the build list in '%s'; pass --data with the assets folder\n",
+                 rt.app.dataPath.c_str());
+    return 1;
+  }
+  if (rt.scenes.buildList().empty()) {
+    engine::Debug::LogError("The build list is empty; add scenes to " + rt.app.dataPath + "/build.json");
+    return 1;
+  }
+
+  // Headless runs are silent unless asked; the silent device still advances playback.
+  engine::AudioDeviceKind device = engine::AudioDeviceKind::Silent;
+  if (!cl.audio.empty()) engine::ParseAudioDeviceKind(cl.audio, &device);
+  if (device != engine::AudioDeviceKind::Silent) engine::AudioSystem::Current().SetDevice(device);
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  rt.scenes.OpenNow(rt.scenes.buildList().front());
+
+  if (!cl.frames)
+    engine::Debug::Log("Running headless until interrupted (Ctrl-C); pass --frames N to stop after N frames.");
+  for (long frame = 0; !rt.app.quitRequested && !g_interrupted; ++frame) {
+    if (cl.frames && frame >= *cl.frames) break;
+    rt.Step(cl.dt);
+  }
+  int status = rt.app.quitRequested ? rt.app.exitStatus : 0;
+  rt.Shutdown();
+  return status;
+}

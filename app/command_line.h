@@ -1,0 +1,32 @@
+#pragma once
+// The orrery command line. ParseCommandLine never exits: it reports problems in `error`.
+//
+//   CommandLine cl = ParseCommandLine(argc, argv);
+//   if (!cl.error.empty()) { fputs(Usage(), stderr); return 2; }
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::optional<int> frames;       // headless runs end after this many frames
+  double dt = 1.0 / 60;            // fixed frame time of headless runs
+  std::string dataDir;             // read-only data folder; empty: the built-in assets
+  std::string prefsFile;           // preferences store; empty: under the user's data folder
+  std::string logFile;
+  std::string language;            // "Russian", "ja_JP", ...
+  std::string region;              // "RU"
+  std::optional<int> memoryMb;
+  std::optional<int> screenWidth, screenHeight;
+  std::string platform;            // "linux", "android", ...
+  std::string inputFile;
+  std::string screenshot;
+  std::string audio;               // "silent" or "sdl"
+  bool development = false;
+
+  std::string error;               // non-empty when the arguments were malformed
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+const char* Usage();

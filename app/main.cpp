@@ -1,0 +1,19 @@
+// orrery: the application's entry point. Parses the command line, sets up one engine runtime,
+// opens build index 0 and runs the frame loop until the requested frame count or a quit request.
+#include <cstdio>
+
+#include "app/app_host.h"
+#include "app/command_line.h"
+
+int main(int argc, char** argv) {
+  CommandLine cl = ParseCommandLine(argc, argv);
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "orrery: %s\n\n%s", cl.error.c_str(), Usage());
+    return 2;
+  }
+  if (cl.help) {
+    std::fputs(Usage(), stdout);
+    return 0;
+  }
+  return RunApplication(cl);
+}

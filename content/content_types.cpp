@@ -1,0 +1,37 @@
+#include "content/content_types.h"
+
+#include "content/custom_resources_manager.h"
+#include "content/plugin_stand_ins.h"
+#include "engine/content/type_registry.h"
+
+void RegisterContentTypes(engine::TypeRegistry& types) {
+  using M = CustomResourcesManager;
+  types.Component<M>("CustomResourcesManager")
+      .Field("customCodeSceneName", &M::customCodeSceneName)
+      .Field("shouldLoadNextScene", &M::shouldLoadNextScene)
+      .Field("debugMenu", &M::debugMenu)
+      .Field("assetBundlesNextSceneName", &M::assetBundlesNextSceneName)
+      .Field("tallyonDebugMode", &M::tallyonDebugMode)
+      .Field("kivEventsAutoInterstitial", &M::kivEventsAutoInterstitial)
+      .Field("kivEventsAutoInterstitialScenes", &M::kivEventsAutoInterstitialScenes)
+      .Field("kivEventsCrossAd", &M::kivEventsCrossAd)
+      .Field("kivEventsAdAtStart", &M::kivEventsAdAtStart)
+      .Field("kivEventsStartScreenOpacity", &M::kivEventsStartScreenOpacity)
+      .Field("kivEventsDebugMode", &M::kivEventsDebugMode)
+      .Field("kivEventsAutoPause", &M::kivEventsAutoPause)
+      .Field("kivEventsInterstitialDelay", &M::kivEventsInterstitialDelay)
+      .Field("enableLogConsole", &M::enableLogConsole)
+      .Field("consoleFontSize", &M::consoleFontSize)
+      .Field("consoleLineSize", &M::consoleLineSize)
+      .Field("consoleTextColor", &M::consoleTextColor)
+      .Field("cqsCustomMode", &M::cqsCustomMode)
+      .Field("enableAssetBundles", &M::enableAssetBundles)
+      .Field("enableTallyon", &M::enableTallyon)
+      .Field("enableKivEvents", &M::enableKivEvents)
+      .Field("enableKivLogger", &M::enableKivLogger)
+      .Field("enableCustomQualitySetup", &M::enableCustomQualitySetup);
+  types.Component<KivEventsStandIn>("KivEventsStandIn");
+  types.Component<EventManagerStandIn>("EventManagerStandIn");
+  types.Component<CustomQualitySetupStandIn>("CustomQualitySetupStandIn");
+  types.Component<KivLoggerConsoleStandIn>("KivLoggerConsoleStandIn");
+}

@@ -1,0 +1,285 @@
+#include "content/custom_resources_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "content/plugin_stand_ins.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/resources.h"
+#include "engine/core/application.h"
+#include "engine/core/scene_manager.h"
+#include "engine/gui/gui.h"
+#include "services/kiv_build_params_inside.h"
+#include "services/kiv_logger_console.h"
+#include "services/kiv_parse_json_config.h"
+#include "services/kiv_project_info_inside.h"
+
+void CustomResourcesManager::isInitPlugin(std::function<void()> callback) {
+  if (!callback) return;
+  if (isInit) {
+    callback();
+  } else {
+    EndInit.Add(std::move(callback));
+  }
+}
+
+void CustomResourcesManager::OnApplicationInactive() { KivEventsStandIn::OnApplicationInactive(); }
+
+void CustomResourcesManager::ResetForTests() {
+  Instance.reset();
+  isLoadScript = isInit = isLoading = false;
+  EndInit.Clear();
+  KivEventsStandIn::ResetForTests();
+  EventManagerStandIn::ResetForTests();
+  CustomQualitySetupStandIn::ResetForTests();
+  KivLoggerConsoleStandIn::ResetForTests();
+}
+
+// ---- start-up ----
+
+void CustomResourcesManager::Awake() {
+  if (Instance && Instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  engine::DontDestroyOnLoad(gameObject());
+
+  engine::GameObject* reader = engine::GameObject::Create("KivConfigsParser", gameObject()->scene());
+  reader->AddComponent<KivParseJsonConfig>();
+  engine::Ref<CustomResourcesManager> self(this);
+  KivParseJsonConfig::isParseEnd([self] {
+    if (self) self->LoadPlugin();
+  });
+  pluginsNames += "    Kiv Configs Parser\n";
+
+  KivLoggerConsole::customCodeEnable = true;
+  KivEventsStandIn::customCodeEnable = true;
+  EventManagerStandIn::customCodeEnable = true;
+  CustomQualitySetupStandIn::customCodeEnable = true;
+  ForwardSettings();
+}
+
+void CustomResourcesManager::Update() { ForwardSettings(); }
+
+namespace {
+
+template <class T>
+void CopyIfDifferent(const T& from, T& to) {
+  if (!(to == from)) to = from;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+// The asset bundle loader's scene name has no target until that loader exists.
+void CustomResourcesManager::ForwardSettings() {
+  CopyIfDifferent(tallyonDebugMode, EventManagerStandIn::ccDebugMode);
+  CopyIfDifferent(kivEventsDebugMode, KivEventsStandIn::ccDebugMode);
+  CopyIfDifferent(kivEventsAutoInterstitial, KivEventsStandIn::ccAutoInterstitial);
+  CopyIfDifferent(kivEventsAutoInterstitialScenes, KivEventsStandIn::ccAutoInterstitialScenes);
+  CopyIfDifferent(kivEventsCrossAd, KivEventsStandIn::ccCrossAd);
+  CopyIfDifferent(kivEventsAdAtStart, KivEventsStandIn::ccAdAtStart);
+  CopyIfDifferent(kivEventsStartScreenOpacity, KivEventsStandIn::ccStartScreenOpacity);
+  CopyIfDifferent(kivEventsAutoPause, KivEventsStandIn::ccAutoPause);
+  CopyIfDifferent(enableLogConsole, KivLoggerConsole::ccEnableConsole);
+  CopyIfDifferent(consoleFontSize, KivLoggerConsole::ccFontSize);
+  CopyIfDifferent(consoleLineSize, KivLoggerConsole::ccLineSize);
+  CopyIfDifferent(cqsCustomMode, CustomQualitySetupStandIn::ccCustomMode);
+}
+
+void CustomResourcesManager::LoadPlugin() {
+  if (isLoading) return;
+  isLoading = true;
+  ApplyProjectSettings();
+  ApplyDebugTokens();
+  const auto& projectScenes = KivProjectInfoInside::autoInterstitialScenes;
+  if (kivEventsAutoInterstitial && projectScenes && !projectScenes->empty())
+    kivEventsAutoInterstitialScenes = AutoInterstitialScene::UpdateList(kivEventsAutoInterstitialScenes, false);
+  CollectPluginNames();
+  CreatePlugins();
+
+  if (isLoadScript) return;
+  isLoadScript = true;
+  if (KivProjectInfoInside::eventConsole && KivBuildParamsInside::build_type == "test") {
+    StartCoroutine(StartAppAfterDelay());  // the event console needs a moment to attach
+  } else {
+    StartApp();
+    isLoading = false;
+  }
+}
+
+void CustomResourcesManager::ApplyProjectSettings() {
+  kivEventsAutoInterstitial = !KivProjectInfoInside::disableAutoInterstitial;
+  kivEventsCrossAd = KivProjectInfoInside::crossAd;
+  kivEventsAdAtStart = KivProjectInfoInside::advertisingAtTheStart;
+  kivEventsStartScreenOpacity = KivProjectInfoInside::startScreenOpacity;
+  if (KivProjectInfoInside::enableKivLoggerConsole) enableLogConsole = true;
+  if (KivProjectInfoInside::customCodeDebug == "True") debugMenu = true;
+  if (KivProjectInfoInside::customCodeDebug == "False") debugMenu = false;
+}
+
+// A token names a plugin: "tallyon" turns on tallyonDebugMode, "kivevents" kivEventsDebugMode.
+void CustomResourcesManager::ApplyDebugTokens() {
+  struct Switch {
+    const char* name;
+    bool* value;
+  };
+  const Switch switches[] = {{"tallyonDebugMode", &tallyonDebugMode}, {"kivEventsDebugMode", &kivEventsDebugMode}};
+  for (const std::string& token : KivProjectInfoInside::debugModeForPlugins) {
+    const std::string wanted = Lower(token) + "debugmode";
+    for (const Switch& s : switches) {
+      if (Lower(s.name).find(wanted) != std::string::npos) {
+        *s.value = true;
+        break;
+      }
+    }
+  }
+}
+
+// The log console is created last, so it sees every other plugin's start.
+void CustomResourcesManager::CollectPluginNames() {
+  classes = engine::Resources::List(CUSTOM_ITEM_PATH);
+  auto console = std::find(classes.begin(), classes.end(), "KivLoggerConsole");
+  if (console != classes.end()) {
+    classes.erase(console);
+    classes.push_back("KivLoggerConsole");
+  }
+}
+
+void CustomResourcesManager::CreatePlugins() {
+  if (enableAssetBundles) kivLogger.LogWarning("the asset bundle loader is not part of this build; it is not created");
+  for (const std::string& name : classes) {
+    try {
+      CreatePlugin(name);
+    } catch (const std::exception& e) {
+      kivLogger.LogException(e);
+    }
+  }
+  if (!pluginsNames.empty()) pluginsNames.pop_back();
+  kivLogger.Log("Starts with plugins:\n" + pluginsNames);
+}
+
+namespace {
+
+// Creates the plugin's object with its component, then one copy of it (the plugin keeps one instance).
+template <class T>
+engine::GameObject* MakePlugin(const char* objectName) {
+  engine::GameObject* go = engine::GameObject::Create(objectName);
+  go->AddComponent<T>();
+  return engine::Instantiate(go);
+}
+
+}  // namespace
+
+void CustomResourcesManager::CreatePlugin(const std::string& name) {
+  if (name == "KivEvents" && enableKivEvents) {
+    kivEventsGO = MakePlugin<KivEventsStandIn>("KivEvents");
+    pluginsNames += "    Kiv Events\n";
+  } else if (name == "CustomQualitySetup" && enableCustomQualitySetup) {
+    MakePlugin<CustomQualitySetupStandIn>("CustomQualitySetup");
+    pluginsNames += "    Custom Quality Setup\n";
+  } else if (name == "EventManager" && enableTallyon) {
+    MakePlugin<EventManagerStandIn>("Tallyon");
+    pluginsNames += "    Tallyon\n";
+  } else if (name == "KivLoggerConsole" && enableKivLogger) {
+    MakePlugin<KivLoggerConsoleStandIn>("KivLogger");
+    pluginsNames += "    Kiv Logger\n";
+  }
+}
+
+engine::Coroutine CustomResourcesManager::StartAppAfterDelay() {
+  co_await engine::WaitForSeconds{0.2f};
+  StartApp();
+  isLoading = false;
+}
+
+void CustomResourcesManager::StartApp() {
+  if (shouldLoadNextScene && (!enableAssetBundles || assetBundlesNextSceneName.empty())) {
+    try {
+      engine::Scene* active = engine::SceneManager::GetActiveScene();
+      if (active && active->name == customCodeSceneName) engine::SceneManager::LoadScene(1);
+    } catch (const std::exception&) {
+      // A failed scene request must not stop start-up.
+    }
+  }
+  EndInit.Raise();
+  isInit = true;
+  KivLoggerConsole::customCodeIsInit = true;
+}
+
+// ---- developer menu ----
+
+void CustomResourcesManager::OnGUI() {
+  if (debugMenu) DrawDebugMenu();
+}
+
+const engine::GUIStyle& CustomResourcesManager::ButtonStyle(int index) {
+  return btnIdx == index ? *selectedButtonStyle : engine::GUI::skin().button;
+}
+
+void CustomResourcesManager::DrawDebugMenu() {
+  if (!selectedButtonStyle) {
+    selectedButtonStyle = engine::GUI::skin().button;
+    selectedButtonStyle->normal.background = selectedButtonStyle->hover.background;
+  }
+  switch (debugMenuState) {
+    case DebugMenuState::Tallyon:
+      if (EventManagerStandIn::Instance) EventManagerStandIn::Instance->DrawDebugMenu();
+      DrawExitButton();
+      break;
+    case DebugMenuState::KivEvents:
+      if (KivEventsStandIn::Instance) KivEventsStandIn::Instance->DrawDebugMenu();
+      DrawExitButton();
+      break;
+    case DebugMenuState::Main: DrawMainMenu(); break;
+  }
+}
+
+void CustomResourcesManager::DrawMainMenu() {
+  tallyonDebugMode = true;
+  kivEventsDebugMode = true;
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  dx = gridX * 2 != 0 ? w / (gridX * 2) : 0;
+  dy = gridY + 2 != 0 ? h / (gridY + 2) : 0;
+  MenuRect = {float(w / 2), 0, float(gridX * dx), float(dy * 5)};
+  const float fdx = float(dx), fdy = float(dy);
+
+  engine::GUIStyle box = engine::GUI::skin().box;
+  box.fontSize = int(std::min(MenuRect.width, MenuRect.height) / 18);
+  box.alignment = engine::TextAnchor::UpperLeft;
+  engine::GUI::Box(MenuRect, "Custom Code Debug Menu\nPlugin: Custom Code\nCurrent Position: Plugins", box);
+
+  if (enableTallyon && engine::GUI::Button({MenuRect.x, MenuRect.y + fdy, fdx, fdy}, "Tallyon", ButtonStyle(0))) {
+    debugMenuState = DebugMenuState::Tallyon;
+    EventManagerStandIn::ccDebugMenu = true;
+  }
+  if (enableKivEvents &&
+      engine::GUI::Button({MenuRect.x + fdx, MenuRect.y + fdy, fdx, fdy}, "KivEvents", ButtonStyle(1))) {
+    debugMenuState = DebugMenuState::KivEvents;
+    KivEventsStandIn::ccDebugMenu = true;
+  }
+  if (!enableTallyon && !enableKivEvents) {
+    engine::GUIStyle label = engine::GUI::skin().label;
+    label.fontSize = box.fontSize;
+    label.alignment = engine::TextAnchor::UpperCenter;
+    engine::GUI::Label({MenuRect.x, 2 * fdy, MenuRect.width, 4 * fdy}, "No compatible plugins enabled", label);
+  }
+}
+
+void CustomResourcesManager::DrawExitButton() {
+  const float fdx = float(dx), fdy = float(dy);
+  if (!engine::GUI::Button({MenuRect.x + MenuRect.width - fdx, MenuRect.height - fdy, fdx, fdy}, "Exit",
+                           ButtonStyle(100)))
+    return;
+  if (debugMenuState == DebugMenuState::KivEvents && KivEventsStandIn::Instance)
+    KivEventsStandIn::Instance->CloseDebugMenu();
+  if (debugMenuState == DebugMenuState::Tallyon && EventManagerStandIn::Instance)
+    EventManagerStandIn::Instance->CloseDebugMenu();
+  debugMenuState = DebugMenuState::Main;
+}

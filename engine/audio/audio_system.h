@@ -1,0 +1,44 @@
+#pragma once
+// The per-runtime audio service: the mixer, the output device and the sources.
+// A runtime starts with the silent device; the application switches to SDL for real sound.
+//
+//   auto& audio = engine::Runtime::Current().GetService<engine::AudioSystem>();
+//   audio.SetDevice(engine::AudioDeviceKind::Sdl);   // false (and silent stays) when SDL audio cannot open
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class AudioSource;
+
+class AudioSystem : public Service {
+ public:
+  AudioSystem();
+  ~AudioSystem() override;
+
+  // The current runtime's service.
+  static AudioSystem& Current();
+
+  bool SetDevice(AudioDeviceKind kind);
+  AudioDeviceKind device() const { return device_->kind(); }
+  int sampleRate() const { return device_->sampleRate(); }
+  const std::shared_ptr<Mixer>& mixer() const { return mixer_; }
+
+  // Sources register themselves so their field changes reach the mixer every frame.
+  void Register(AudioSource* s);
+  void Unregister(AudioSource* s);
+
+  void OnFrameBegin() override;
+
+ private:
+  std::shared_ptr<Mixer> mixer_;
+  std::unique_ptr<AudioDevice> device_;
+  std::vector<AudioSource*> sources_;
+};
+
+}  // namespace engine

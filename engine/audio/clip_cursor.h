@@ -1,0 +1,52 @@
+#pragma once
+// Reads the frames of one clip for one voice: straight from memory for a decoded clip, or through
+// a private decoder for a streamed one (reads in order decode ahead; a jump seeks sample-exactly).
+//
+//   ClipCursor c(clip->data());
+//   float l, r;
+//   c.Frame(44100, &l, &r);               // the frame at one second; mono gives the same value on both sides
+//   c.Sample(10.5, /*loop=*/false, &l, &r);  // halfway between frames 10 and 11
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/clip_data.h"
+
+struct stb_vorbis;
+
+namespace engine {
+
+class ClipCursor {
+ public:
+  explicit ClipCursor(std::shared_ptr<const ClipData> clip);
+  ~ClipCursor();
+  ClipCursor(const ClipCursor&) = delete;
+  ClipCursor& operator=(const ClipCursor&) = delete;
+
+  // Channels 0 and 1 of frame `i`; silence outside the clip or where the stream cannot be decoded.
+  void Frame(int64_t i, float* left, float* right);
+
+  // Linear interpolation at a fractional frame; past the last frame a looping clip blends into
+  // its first frame and a non-looping one holds its last.
+  void Sample(double position, bool loop, float* left, float* right);
+
+  const std::shared_ptr<const ClipData>& clip() const { return clip_; }
+
+ private:
+  static constexpr int kChunkFrames = 2048;
+  bool Fill(int64_t i);
+  bool OpenDecoder();
+
+  std::shared_ptr<const ClipData> clip_;
+  stb_vorbis* decoder_ = nullptr;
+  bool decoderFailed_ = false;
+  std::vector<float> chunk_;
+  int64_t chunkStart_ = 0;
+  int64_t chunkFrames_ = 0;
+  int64_t decoderNext_ = 0;  // the frame the decoder gives next
+  // The two frames around the last sampled position, so reads stay in order across chunk ends.
+  int64_t pairIndex_ = -2;
+  float pair_[4] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/backends/display.h"
+
+#include "engine/backends/user_folders.h"
+#include "engine/core/log.h"
+#include "engine/render/screenshot.h"
+
+namespace engine {
+
+Display::~Display() { Close(); }
+
+bool Display::Open(const DisplayOptions& options) {
+  Close();
+  options_ = options;
+  runtime_ = &Runtime::Current();
+  std::string why;
+  if (!window_.Open(options, &why)) {
+    lastError_ = "no OpenGL 3.3 or OpenGL ES 3.0 driver available (" + why + ")";
+    Debug::LogWarning("Display: " + lastError_ + "; running without drawing");
+    return false;
+  }
+  renderer_ = std::make_unique<GlRenderer>(window_.gl(), window_.dialect());
+  target_ = std::make_unique<RenderTarget>(window_.gl());
+  int w = 0, h = 0;
+  window_.DrawableSize(&w, &h);
+  if (!renderer_->Init(&why) || !target_->Resize(w, h, &why)) {
+    lastError_ = "the GL driver " + window_.driverName() + " cannot run the renderer (" + why + ")";
+    Debug::LogWarning("Display: " + lastError_ + "; running without drawing");
+    Close();
+    return false;
+  }
+  runtime_->app.resolutionRequested.Add(this, &Display::OnResolutionRequested);
+  subscribed_ = true;
+  SyncScreenSize();
+  Debug::Log("Display: " + std::string(options.headless ? "offscreen " : "window ") + std::to_string(w) + "x" +
+             std::to_string(h) + ", " + window_.driverName());
+  return true;
+}
+
+void Display::Close() {
+  if (subscribed_ && runtime_) runtime_->app.resolutionRequested.Remove(this, &Display::OnResolutionRequested);
+  subscribed_ = false;
+  if (window_.isOpen()) SDL_GL_MakeCurrent(window_.window(), window_.context());
+  renderer_.reset();
+  target_.reset();
+  window_.Close();
+}
+
+void Display::SyncScreenSize() {
+  int w = 0, h = 0;
+  window_.DrawableSize(&w, &h);
+  if (w <= 0 || h <= 0) return;
+  runtime_->app.screenWidth = w;
+  runtime_->app.screenHeight = h;
+  runtime_->app.fullScreen = window_.fullscreen();
+}
+
+void Display::OnResolutionRequested(int w, int h, bool fullscreen) {
+  window_.SetFullscreen(fullscreen);
+  if (!fullscreen) window_.SetSize(w, h);
+  SyncScreenSize();
+}
+
+void Display::PumpEvents() {
+  if (!window_.isOpen() || !runtime_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) HandleDisplayKeys(e);
+    int w = runtime_->app.screenWidth, h = runtime_->app.screenHeight;
+    input_.Handle(e, *runtime_, window_.PixelsPerPoint(), w, h);
+  }
+}
+
+void Display::HandleDisplayKeys(const SDL_Event& e) {
+  if (e.key.keysym.sym == SDLK_F11) {
+    window_.SetFullscreen(!window_.fullscreen());
+    SyncScreenSize();
+  } else if (e.key.keysym.sym == SDLK_F12) {
+    SaveScreenshotToPictures();
+  }
+}
+
+void Display::OnRender() {
+  if (!renderer_ || !runtime_) return;
+  SDL_GL_MakeCurrent(window_.window(), window_.context());
+  int w = 0, h = 0;
+  window_.DrawableSize(&w, &h);
+  std::string why;
+  if (!target_->Resize(w, h, &why)) {
+    Debug::LogError("Display: " + why);
+    return;
+  }
+  target_->Bind();
+  renderer_->RenderFrame(target_->width(), target_->height());
+  ++framesDrawn_;
+  if (!window_.headless()) {
+    target_->BlitToScreen(w, h);
+    window_.Swap();
+  }
+}
+
+std::vector<uint8_t> Display::ReadLastFrame(int* width, int* height) {
+  *width = *height = 0;
+  if (!renderer_ || framesDrawn_ == 0) return {};
+  SDL_GL_MakeCurrent(window_.window(), window_.context());
+  *width = target_->width();
+  *height = target_->height();
+  return target_->ReadRgb();
+}
+
+bool Display::SaveScreenshot(const std::string& path) {
+  if (!renderer_ || framesDrawn_ == 0) {
+    Debug::LogError("Display: no frame has been drawn; screenshot '" + path + "' not written" +
+                    (lastError_.empty() ? "" : " (" + lastError_ + ")"));
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_.window(), window_.context());
+  std::string error;
+  if (!WritePng(path, target_->width(), target_->height(), target_->ReadRgb(), &error)) {
+    Debug::LogError("Display: " + error);
+    return false;
+  }
+  return true;
+}
+
+std::string Display::SaveScreenshotToPictures() {
+  std::string folder = PicturesFolder(runtime_ ? runtime_->app.persistentDataPath : std::string("."));
+  if (folder.empty()) folder = ".";
+  std::string path = TimestampedScreenshotPath(folder, runtime_ ? runtime_->app.productName : "orrery");
+  if (!SaveScreenshot(path)) return {};
+  Debug::Log("Display: screenshot saved to " + path);
+  return path;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The application's window and its drawing, one per runtime. Open it once at start-up; each frame
+// it draws in the render step and then reads the window's events for the next frame. Without a GL
+// driver, Open says so once and the run goes on without drawing.
+//
+//   auto& display = rt.GetService<engine::Display>();
+//   if (!display.Open({.headless = true, .width = 1280, .height = 720})) { /* no pictures */ }
+//   display.PumpEvents();                        // before the first frame; later frames pump themselves
+//   rt.Step(1.0 / 60);
+//   display.SaveScreenshot("out.png");           // the last drawn frame
+//
+// F11 toggles fullscreen; F12 saves a screenshot into the user's pictures (or persistent data) folder.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/display_options.h"
+#include "engine/backends/sdl_input.h"
+#include "engine/backends/sdl_window.h"
+#include "engine/core/runtime.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/render_target.h"
+
+namespace engine {
+
+class Display : public Service {
+ public:
+  Display() = default;
+  ~Display() override;
+
+  // The current runtime's display (created closed on first use).
+  static Display& Current() { return Runtime::Current().GetService<Display>(); }
+
+  // Opens the window (or the offscreen surface) and the renderer; sets the screen size. False with
+  // one warning when there is no usable GL driver: frames then run without drawing.
+  bool Open(const DisplayOptions& options);
+  void Close();
+  bool drawing() const { return renderer_ != nullptr; }
+  const std::string& lastError() const { return lastError_; }
+
+  // Reads the window's pending events into input, focus and the quit request.
+  void PumpEvents();
+  // Writes the last drawn frame as PNG; false (with an error logged) when nothing was drawn or the
+  // file cannot be written.
+  bool SaveScreenshot(const std::string& path);
+  // Saves into the user's pictures folder under a time-stamped name; returns the path or "".
+  std::string SaveScreenshotToPictures();
+
+  // The last drawn frame as RGB rows, top row first; empty when nothing was drawn.
+  std::vector<uint8_t> ReadLastFrame(int* width, int* height);
+  int framesDrawn() const { return framesDrawn_; }
+  GlRenderer* renderer() { return renderer_.get(); }
+  SdlWindow& window() { return window_; }
+
+  void OnRender() override;
+  void OnFrameEnd() override { PumpEvents(); }
+
+ private:
+  void SyncScreenSize();
+  void OnResolutionRequested(int w, int h, bool fullscreen);
+  void HandleDisplayKeys(const SDL_Event& e);
+
+  DisplayOptions options_;
+  SdlWindow window_;
+  SdlInput input_;
+  std::unique_ptr<RenderTarget> target_;
+  std::unique_ptr<GlRenderer> renderer_;
+  std::string lastError_;
+  Runtime* runtime_ = nullptr;
+  int framesDrawn_ = 0;
+  bool subscribed_ = false;
+};
+
+}  // namespace engine

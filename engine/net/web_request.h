@@ -1,0 +1,65 @@
+#pragma once
+// An asynchronous GET of a file://, http:// or https:// URL. Transfers advance only when the
+// runtime's WebRequestService polls them at the start of each frame, so nothing blocks a frame.
+//
+//   auto req = engine::WebRequest::Get(url);
+//   req->timeout = 10;                       // seconds for the whole transfer; 0: no limit
+//   co_await req->Send();
+//   if (req->succeeded()) Parse(req->text()); else Debug::LogError(req->error());
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/coroutine.h"
+
+namespace engine {
+
+class WebRequestService;
+
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
+ public:
+  static std::shared_ptr<WebRequest> Get(const std::string& url);
+  ~WebRequest();
+  WebRequest(const WebRequest&) = delete;
+  WebRequest& operator=(const WebRequest&) = delete;
+
+  int timeout = 0;  // seconds; read when Send is called
+
+  // Starts the transfer; the operation finishes (also on failure) in a later frame. A second call
+  // returns the same operation.
+  AsyncOperationRef Send();
+  // Stops a running transfer at once; it then reads as failed with the error "aborted".
+  void Abort();
+
+  const std::string& url() const { return url_; }
+  bool isDone() const { return done_; }
+  // Finished without a transport error; an HTTP status of 400 or more counts as an error.
+  bool succeeded() const { return done_ && error_.empty(); }
+  const std::string& error() const { return error_; }
+  long responseCode() const { return responseCode_; }  // 0 for file:// and when no reply came
+  const std::string& text() const { return body_; }
+  std::span<const std::uint8_t> data() const {
+    return {reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size()};
+  }
+  std::uint64_t downloadedBytes() const { return downloaded_; }
+  float downloadProgress() const;  // 0..1; 0 while the size is unknown, 1 when done
+
+ private:
+  friend class WebRequestService;
+  explicit WebRequest(std::string url) : url_(std::move(url)) {}
+
+  std::string url_;
+  AsyncOperationRef op_;
+  WebRequestService* service_ = nullptr;  // set while the transfer runs
+  void* easy_ = nullptr;                   // the transfer's curl handle while it runs
+  std::string body_;
+  std::string error_;
+  long responseCode_ = 0;
+  std::uint64_t downloaded_ = 0;
+  std::uint64_t expected_ = 0;  // announced size, 0 when unknown
+  bool done_ = false;
+  char curlError_[256] = {};  // curl's detailed message of the last failure
+};
+
+}  // namespace engine

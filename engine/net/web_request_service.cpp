@@ -1,0 +1,162 @@
+#include "engine/net/web_request_service.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/net/web_request.h"
+
+namespace engine {
+
+namespace {
+
+static_assert(CURL_ERROR_SIZE <= 256, "WebRequest::curlError_ is too small");
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+CURL* MakeEasy(WebRequest& req, std::string& body, char* errorBuffer, int timeout) {
+  CURL* easy = curl_easy_init();
+  if (!easy) return nullptr;
+  curl_easy_setopt(easy, CURLOPT_URL, req.url().c_str());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &req);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "file,http,https");
+  // A server must not be able to redirect us into the local file system.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  if (timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, long(timeout));
+  return easy;
+}
+
+}  // namespace
+
+WebRequestService::WebRequestService() {
+  InitCurlOnce();
+  multi_ = curl_multi_init();
+  if (!multi_) Debug::LogError("WebRequest: cannot create the transfer engine; every request will fail");
+}
+
+WebRequestService::~WebRequestService() {
+  for (auto& [easy, req] : running_) {
+    Release(*req);
+    req->error_ = "aborted";
+    req->done_ = true;
+    req->op_->failed = true;
+    req->op_->isDone = true;  // no callback: its owners are being torn down with the runtime
+  }
+  running_.clear();
+  for (auto& req : failedToStart_) {
+    req->done_ = true;
+    req->op_->failed = true;
+    req->op_->isDone = true;
+  }
+  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void WebRequestService::Start(const std::shared_ptr<WebRequest>& req) {
+  CURL* easy = multi_ ? MakeEasy(*req, req->body_, req->curlError_, req->timeout) : nullptr;
+  if (!easy || curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+    if (easy) curl_easy_cleanup(easy);
+    req->error_ = "cannot start the transfer";
+    failedToStart_.push_back(req);
+    return;
+  }
+  req->easy_ = easy;
+  req->service_ = this;
+  running_.emplace(easy, req);
+}
+
+void WebRequestService::Poll() {
+  auto failed = std::move(failedToStart_);
+  failedToStart_.clear();
+  for (auto& req : failed) Finish(req);
+  if (!multi_ || running_.empty()) return;
+
+  CURLM* multi = static_cast<CURLM*>(multi_);
+  int stillRunning = 0;
+  curl_multi_perform(multi, &stillRunning);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+    if (msg->msg == CURLMSG_DONE) Complete(msg->easy_handle, msg->data.result);
+  for (auto& [easy, req] : running_) UpdateProgress(*req);
+}
+
+void WebRequestService::Wait(int maxMs) {
+  if (multi_ && !running_.empty()) curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, maxMs, nullptr);
+}
+
+void WebRequestService::UpdateProgress(WebRequest& req) {
+  curl_off_t got = 0, total = -1;
+  curl_easy_getinfo(static_cast<CURL*>(req.easy_), CURLINFO_SIZE_DOWNLOAD_T, &got);
+  curl_easy_getinfo(static_cast<CURL*>(req.easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  req.downloaded_ = got > 0 ? std::uint64_t(got) : 0;
+  req.expected_ = total > 0 ? std::uint64_t(total) : 0;
+  req.op_->progress = req.downloadProgress();
+}
+
+void WebRequestService::Complete(void* easy, int result) {
+  auto it = running_.find(easy);
+  if (it == running_.end()) return;
+  std::shared_ptr<WebRequest> req = it->second;
+  running_.erase(it);
+  UpdateProgress(*req);
+  long code = 0;
+  curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_RESPONSE_CODE, &code);
+  req->responseCode_ = code;
+  if (result != CURLE_OK) {
+    req->error_ = req->curlError_[0] ? req->curlError_ : curl_easy_strerror(CURLcode(result));
+    req->body_.clear();  // a failed transfer has no trustworthy body
+  }
+  Release(*req);
+  Finish(req);
+}
+
+void WebRequestService::Abort(WebRequest* req) {
+  auto it = running_.find(req->easy_);
+  if (it == running_.end()) return;
+  std::shared_ptr<WebRequest> keep = it->second;
+  running_.erase(it);
+  Release(*keep);
+  keep->error_ = "aborted";
+  keep->body_.clear();
+  Finish(keep);
+}
+
+void WebRequestService::Release(WebRequest& req) {
+  if (req.easy_) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(req.easy_));
+    curl_easy_cleanup(static_cast<CURL*>(req.easy_));
+  }
+  req.easy_ = nullptr;
+  req.service_ = nullptr;
+}
+
+// Completion callbacks may start new requests or fail; neither may disturb the poll.
+void WebRequestService::Finish(const std::shared_ptr<WebRequest>& req) {
+  req->done_ = true;
+  if (!req->error_.empty()) Debug::LogWarning("WebRequest: '" + req->url_ + "' failed: " + req->error_);
+  try {
+    req->op_->Finish(req->error_.empty());
+  } catch (const std::exception& e) {
+    Debug::LogException(std::string("WebRequest: completion handler of '") + req->url_ + "' failed: " + e.what());
+  } catch (...) {
+    Debug::LogException("WebRequest: completion handler of '" + req->url_ + "' failed");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Runs the runtime's web requests on one curl multi handle, advancing them once per frame.
+//
+//   auto& net = rt.GetService<engine::WebRequestService>();
+//   net.activeCount();      // transfers still running
+//   net.Wait(50);           // tools and tests with nothing else to do: sleep until there is activity
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class WebRequest;
+
+class WebRequestService : public Service {
+ public:
+  WebRequestService();
+  ~WebRequestService() override;  // running transfers end as failed ("aborted"), without callbacks
+  WebRequestService(const WebRequestService&) = delete;
+  WebRequestService& operator=(const WebRequestService&) = delete;
+
+  void OnFrameBegin() override { Poll(); }
+
+  // Advances every transfer without blocking and finishes the ones that completed.
+  void Poll();
+  // Blocks up to `maxMs` milliseconds until some transfer can advance; never call it inside a frame.
+  void Wait(int maxMs);
+  size_t activeCount() const { return running_.size() + failedToStart_.size(); }
+
+ private:
+  friend class WebRequest;
+  void Start(const std::shared_ptr<WebRequest>& req);
+  void Abort(WebRequest* req);
+  void Complete(void* easy, int result);
+  void Release(WebRequest& req);
+  void Finish(const std::shared_ptr<WebRequest>& req);
+  void UpdateProgress(WebRequest& req);
+
+  void* multi_ = nullptr;
+  std::unordered_map<void*, std::shared_ptr<WebRequest>> running_;  // by curl handle
+  std::vector<std::shared_ptr<WebRequest>> failedToStart_;           // finished at the next poll
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/physics/collider.h"
+
+#include <cmath>
+
+namespace engine {
+
+bool Collider::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const {
+  float len = glm::length(ray.direction);
+  if (!isActiveAndEnabled()) return false;
+  if (!(len > 0) || !std::isfinite(len) || !(maxDistance >= 0)) return false;
+  Ray unit{ray.origin, ray.direction / len};
+  float distance = 0;
+  Vec3 normal{0, 0, 0};
+  if (!Intersect(unit, maxDistance, &distance, &normal)) return false;
+  if (hit) *hit = RaycastHit{const_cast<Collider*>(this), unit.GetPoint(distance), normal, distance};
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/prefs/prefs_store.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+// WAL keeps readers and the writer apart; NORMAL sync survives a killed process (a power cut may
+// lose the last commits but never corrupts the file), and is cheap enough for a save per slider step.
+constexpr const char* kPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+
+bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+std::string Why(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
+
+// "ok" from quick_check; anything else means damaged pages.
+int QuickCheck(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(st);
+  bool ok = rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+  if (rc == SQLITE_ROW) rc = ok ? SQLITE_OK : SQLITE_CORRUPT;
+  sqlite3_finalize(st);
+  return rc;
+}
+
+std::string TimeSuffix() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
+// Renames the store and its WAL companions to "<path>.corrupt-<time>[-n]"; the new name, or empty.
+std::string MoveAside(const std::string& path) {
+  std::string base = path + ".corrupt-" + TimeSuffix();
+  std::string target = base;
+  std::error_code ec;
+  for (int n = 1; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+  fs::rename(path, target, ec);
+  if (ec) return {};
+  for (const char* side : {"-wal", "-shm"})
+    if (fs::exists(path + side, ec)) fs::rename(path + side, target + side, ec);
+  return target;
+}
+
+void RemoveStoreFiles(const std::string& path) {
+  std::error_code ec;
+  for (const char* side : {"", "-wal", "-shm"}) fs::remove(path + side, ec);
+}
+
+// A fresh empty file in the temporary folder, or empty when none can be made.
+std::string MakeTemporaryFile() {
+  std::error_code ec;
+  fs::path dir = fs::temp_directory_path(ec);
+  if (ec) dir = "/tmp";
+  std::string templ = (dir / "orrery-prefs-XXXXXX").string();
+  int fd = mkstemp(templ.data());
+  if (fd < 0) return {};
+  close(fd);
+  return templ;
+}
+
+}  // namespace
+
+PrefsStore::~PrefsStore() { Close(); }
+
+std::string PrefsStore::DefaultPath() {
+  Runtime* rt = Runtime::TryCurrent();
+  if (!rt || rt->app.persistentDataPath.empty()) return {};
+  return rt->app.persistentDataPath + "/prefs.sqlite";
+}
+
+bool PrefsStore::Open(const std::string& path) {
+  Close();
+  auto fallBack = [this](const std::string& message) {
+    Debug::LogError("PlayerPrefs: " + message + "; using a temporary store for this run");
+    OpenTemporary();
+    return false;
+  };
+  if (path.empty()) return fallBack("no store path given");
+  std::error_code ec;
+  fs::path p(path);
+  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+  // Only a regular file is ever renamed: a folder given by mistake stays as it is.
+  if (fs::exists(p, ec) && !fs::is_regular_file(p, ec)) return fallBack("'" + path + "' is not a file");
+
+  std::string why;
+  OpenResult r = TryOpen(path, &why);
+  if (r == OpenResult::Busy) return fallBack("store '" + path + "' is locked by another process (" + why + ")");
+  if (r == OpenResult::Unusable && fs::exists(p, ec)) {
+    std::string moved = MoveAside(path);
+    if (moved.empty()) return fallBack("store '" + path + "' is unusable (" + why + ") and cannot be renamed");
+    Debug::LogWarning("PlayerPrefs: store '" + path + "' is unusable (" + why + "); moved it to '" + moved +
+                      "' and started a fresh one");
+    r = TryOpen(path, &why);
+  }
+  if (r != OpenResult::Ok) return fallBack("cannot create store '" + path + "' (" + why + ")");
+  path_ = path;
+  temporary_ = false;
+  return true;
+}
+
+PrefsStore::OpenResult PrefsStore::TryOpen(const std::string& path, std::string* why) {
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db_, 250);
+    sqlite3_extended_result_codes(db_, 1);
+    // Checks come before anything that rewrites the file, so a file moved aside keeps its bytes.
+    rc = QuickCheck(db_);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+  }
+  OpenResult r = rc == SQLITE_OK ? Prepare(why) : (IsBusy(rc) ? OpenResult::Busy : OpenResult::Unusable);
+  if (rc != SQLITE_OK) *why = rc == SQLITE_CORRUPT ? "damaged pages" : Why(db_, rc);
+  if (r == OpenResult::Ok && sqlite3_exec(db_, kPragmas, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    *why = Why(db_, SQLITE_ERROR);
+    r = IsBusy(sqlite3_errcode(db_)) ? OpenResult::Busy : OpenResult::Unusable;
+  }
+  if (r != OpenResult::Ok) CloseDb();
+  return r;
+}
+
+PrefsStore::OpenResult PrefsStore::Prepare(std::string* why) {
+  struct {
+    sqlite3_stmt** slot;
+    const char* sql;
+  } list[] = {
+      {&st_.get, "SELECT value FROM prefs WHERE key = ?1"},
+      {&st_.put, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"},
+      {&st_.del, "DELETE FROM prefs WHERE key = ?1"},
+      {&st_.clear, "DELETE FROM prefs"},
+  };
+  for (auto& s : list) {
+    int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr);
+    if (rc != SQLITE_OK) {
+      // A table of another shape under our name: not a store of ours.
+      *why = Why(db_, rc);
+      return IsBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
+    }
+  }
+  return OpenResult::Ok;
+}
+
+void PrefsStore::OpenTemporary() {
+  CloseDb();
+  std::string file = MakeTemporaryFile();
+  std::string why;
+  if (!file.empty() && TryOpen(file, &why) == OpenResult::Ok) {
+    path_ = file;
+  } else {
+    if (!file.empty()) RemoveStoreFiles(file);
+    Debug::LogWarning("PlayerPrefs: cannot make a temporary store file; keeping preferences in memory");
+    TryOpen(":memory:", &why);
+    path_ = ":memory:";
+  }
+  temporary_ = true;
+}
+
+void PrefsStore::Close() {
+  if (db_) Save();
+  pending_.clear();
+  clearAll_ = false;
+  CloseDb();
+}
+
+void PrefsStore::CloseDb() {
+  for (sqlite3_stmt* s : {st_.get, st_.put, st_.del, st_.clear}) sqlite3_finalize(s);
+  st_ = {};
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+  if (temporary_ && path_ != ":memory:") RemoveStoreFiles(path_);
+  temporary_ = false;
+  path_.clear();
+}
+
+void PrefsStore::EnsureOpen() {
+  if (!db_) OpenTemporary();
+}
+
+std::optional<PrefsStore::Value> PrefsStore::Find(const std::string& key) {
+  auto it = pending_.find(key);
+  if (it != pending_.end()) return it->second;
+  if (clearAll_) return std::nullopt;
+  return Read(key);
+}
+
+std::optional<PrefsStore::Value> PrefsStore::Read(const std::string& key) {
+  EnsureOpen();
+  sqlite3_stmt* st = st_.get;
+  if (!st) return std::nullopt;
+  sqlite3_reset(st);
+  sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+  int rc = sqlite3_step(st);
+  std::optional<Value> out;
+  if (rc == SQLITE_ROW) {
+    switch (sqlite3_column_type(st, 0)) {
+      case SQLITE_INTEGER: out = int(sqlite3_column_int64(st, 0)); break;
+      case SQLITE_FLOAT: out = float(sqlite3_column_double(st, 0)); break;
+      case SQLITE_TEXT:
+        out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
+        break;
+      default: break;  // NULL or BLOB written by something else: not a preference value
+    }
+  } else if (rc != SQLITE_DONE) {
+    Debug::LogError("PlayerPrefs: reading '" + key + "' from '" + path_ + "' failed: " + sqlite3_errmsg(db_));
+  }
+  sqlite3_reset(st);
+  return out;
+}
+
+template <class T>
+T PrefsStore::Get(const std::string& key, T def) {
+  std::optional<Value> v = Find(key);
+  if (v)
+    if (const T* t = std::get_if<T>(&*v)) return *t;
+  return def;
+}
+
+int PrefsStore::GetInt(const std::string& key, int def) { return Get<int>(key, def); }
+float PrefsStore::GetFloat(const std::string& key, float def) { return Get<float>(key, def); }
+std::string PrefsStore::GetString(const std::string& key, const std::string& def) {
+  return Get<std::string>(key, def);
+}
+bool PrefsStore::HasKey(const std::string& key) { return Find(key).has_value(); }
+
+void PrefsStore::SetInt(const std::string& key, int value) { pending_[key] = Value(value); }
+void PrefsStore::SetFloat(const std::string& key, float value) { pending_[key] = Value(value); }
+void PrefsStore::SetString(const std::string& key, const std::string& value) { pending_[key] = Value(value); }
+void PrefsStore::DeleteKey(const std::string& key) { pending_[key] = std::nullopt; }
+
+void PrefsStore::DeleteAll() {
+  pending_.clear();
+  clearAll_ = true;
+}
+
+bool PrefsStore::Save() {
+  if (pending_.empty() && !clearAll_) return true;
+  EnsureOpen();
+  if (Commit()) {
+    pending_.clear();
+    clearAll_ = false;
+    return true;
+  }
+  // The writes stay pending, so a later save can still commit them.
+  Debug::LogError("PlayerPrefs: saving to '" + path_ + "' failed: " + (db_ ? sqlite3_errmsg(db_) : "no store"));
+  if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+bool PrefsStore::Commit() {
+  if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (clearAll_) {
+    sqlite3_reset(st_.clear);
+    if (sqlite3_step(st_.clear) != SQLITE_DONE) return false;
+  }
+  for (auto& [key, v] : pending_)
+    if (!WriteChange(key, v)) return false;
+  return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PrefsStore::WriteChange(const std::string& key, const std::optional<Value>& v) {
+  sqlite3_stmt* st = v ? st_.put : st_.del;
+  sqlite3_reset(st);
+  sqlite3_bind_text(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+  if (v) {
+    if (auto* i = std::get_if<int>(&*v)) sqlite3_bind_int(st, 2, *i);
+    else if (auto* f = std::get_if<float>(&*v)) sqlite3_bind_double(st, 2, *f);
+    else {
+      const auto& s = std::get<std::string>(*v);
+      sqlite3_bind_text(st, 2, s.data(), int(s.size()), SQLITE_TRANSIENT);
+    }
+  }
+  bool ok = sqlite3_step(st) == SQLITE_DONE;
+  sqlite3_reset(st);
+  return ok;
+}
+
+}  // namespace engine

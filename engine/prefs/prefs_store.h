@@ -1,0 +1,87 @@
+#pragma once
+// The per-runtime preference store: integers, floats and texts by key in one SQLite file.
+// Writes wait in memory until Save() commits them in one transaction, so reads see unsaved writes,
+// no lock is held between frames and a crash loses only what was not saved. A runtime that opened
+// nothing gets a fresh temporary store, so tests never touch the user's file.
+//
+//   auto& prefs = rt.GetService<engine::PrefsStore>();
+//   prefs.Open(cl.prefsFile.empty() ? engine::PrefsStore::DefaultPath() : cl.prefsFile);
+//   prefs.SetInt("sound", 1);
+//   prefs.Save();
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/core/runtime.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefsStore : public Service {
+ public:
+  PrefsStore() = default;
+  ~PrefsStore() override;  // saves, closes, and deletes a temporary store
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  // persistentDataPath + "/prefs.sqlite"; empty when the runtime has no persistent folder.
+  static std::string DefaultPath();
+
+  // Saves and closes the current store, then opens (creating folders as needed) the one at `path`.
+  // A file that is not a usable store is renamed to "<path>.corrupt-<time>" with a warning and a
+  // fresh store is made in its place. False, with an error, when no store can be made at `path`;
+  // the runtime then keeps working on a temporary store.
+  bool Open(const std::string& path);
+  const std::string& path() const { return path_; }
+  bool isTemporary() const { return temporary_; }
+
+  // A missing key or a value of another type gives the default.
+  int GetInt(const std::string& key, int def = 0);
+  float GetFloat(const std::string& key, float def = 0.f);
+  std::string GetString(const std::string& key, const std::string& def = "");
+  bool HasKey(const std::string& key);
+
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Commits every write since the last save in one transaction; false (logged) when it fails.
+  bool Save();
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  struct Statements {
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+    sqlite3_stmt* clear = nullptr;
+  };
+  enum class OpenResult { Ok, Unusable, Busy };
+
+  OpenResult TryOpen(const std::string& path, std::string* why);
+  OpenResult Prepare(std::string* why);
+  void OpenTemporary();
+  void Close();    // saves, forgets unsaved writes, closes
+  void CloseDb();  // closes the connection only
+  void EnsureOpen();
+  std::optional<Value> Find(const std::string& key);
+  std::optional<Value> Read(const std::string& key);
+  bool Commit();
+  bool WriteChange(const std::string& key, const std::optional<Value>& v);
+  template <class T> T Get(const std::string& key, T def);
+
+  sqlite3* db_ = nullptr;
+  Statements st_;
+  std::string path_;
+  bool temporary_ = false;
+  // Unsaved writes: a value, or nullopt for a deleted key; clearAll_ stands for DeleteAll.
+  std::map<std::string, std::optional<Value>> pending_;
+  bool clearAll_ = false;
+};
+
+}  // namespace engine

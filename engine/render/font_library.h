@@ -1,0 +1,85 @@
+#pragma once
+// The fonts of the current runtime, loaded from the application's data folder ("<data>/fonts"):
+// DejaVu Sans (Latin, Cyrillic, Vietnamese, with a bold face) and Noto Sans CJK, one face per
+// language. Text names its font; every name maps to one of these families:
+//   a name containing "CJK" and ending in JP, KR, SC or TC (any case, spaces or dashes ignored:
+//   "Noto Sans CJK JP", "NotoSansCJK-SC") → that CJK face; anything else ("Arial") → DejaVu Sans.
+// A character missing from the chosen family is taken from the others (DejaVu Sans, then the CJK
+// faces), so no text shows missing-glyph boxes for the scripts we ship.
+//
+//   FontLibrary& fonts = FontLibrary::Current();
+//   fonts.EnsureLoaded();                                  // once; false when no font files are found
+//   float w = fonts.Width("Марс", "Arial", 28, false, false);
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/render/font_face.h"
+#include "engine/render/glyph_atlas.h"
+
+namespace engine {
+
+class TextMeasure;
+
+enum class FontFamily { Latin = 0, Japanese = 1, Korean = 2, SimplifiedChinese = 3, TraditionalChinese = 4 };
+
+class FontLibrary : public Service {
+ public:
+  FontLibrary();
+  ~FontLibrary() override;
+
+  static FontLibrary& Current() { return Runtime::Current().GetService<FontLibrary>(); }
+
+  // Loads from "<dataPath>/fonts", else from the build's copy; logs one warning when neither has them.
+  bool EnsureLoaded();
+  // Loads the font files from `folder`; false with `error` when a required file is missing.
+  bool LoadFolder(const std::string& folder, std::string* error);
+  bool loaded() const { return loaded_; }
+  // Makes ui text layout measure with these fonts instead of its estimate.
+  void InstallMeasure(TextMeasure& measure);
+
+  static FontFamily FamilyFor(std::string_view fontName);
+
+  struct Glyph {
+    FontFace* face = nullptr;
+    int faceId = -1;
+    uint32_t index = 0;     // 0: no face has it (drawn as nothing)
+    float scale = 1;        // size factor of the face's family
+    bool syntheticBold = false;
+  };
+  // The face that draws `c` for a text in `family`, bold when asked.
+  Glyph Resolve(FontFamily family, char32_t c, bool bold);
+
+  // Metrics in the text's units for `size`: the advance width of one line (no line feeds), the
+  // distance between baselines, and the height above the baseline.
+  float Width(std::string_view utf8, const std::string& font, int size, bool bold, bool italic);
+  float LineHeight(const std::string& font, int size);
+  float Ascent(const std::string& font, int size);
+  float Advance(const Glyph& g, float size);
+
+  // Size factor applied to a family's faces (1 for all by default; see the .cpp for why).
+  float familyScale(FontFamily f) const { return scale_[size_t(f)]; }
+  void set_familyScale(FontFamily f, float s) { scale_[size_t(f)] = s; }
+
+  GlyphAtlas& atlas() { return atlas_; }
+
+ private:
+  enum FaceId { kRegular = 0, kBold = 1, kJapanese = 2, kKorean = 3, kSimplified = 4, kTraditional = 5, kFaceCount = 6 };
+  FontFace* FaceOf(int id) { return faces_[size_t(id)]->isOpen() ? faces_[size_t(id)].get() : nullptr; }
+  int RegularFaceOf(FontFamily f) const;
+
+  FT_Library ft_ = nullptr;
+  std::array<std::unique_ptr<FontFace>, kFaceCount> faces_;
+  std::array<float, 5> scale_{1, 1, 1, 1, 1};
+  GlyphAtlas atlas_;
+  bool loaded_ = false;
+  bool triedDefault_ = false;
+};
+
+// Next code point of UTF-8 text from `i` (advanced past it); U+FFFD for malformed bytes.
+char32_t NextCodePoint(std::string_view s, size_t& i);
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/render/gl_renderer.h"
+
+#include "engine/core/camera.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+GlRenderer::GlRenderer(GlApi& gl, GlslDialect dialect) : gl_(gl), dialect_(dialect) {}
+
+GlRenderer::~GlRenderer() {
+  scene_.reset();
+  batch_.reset();
+  lit_.program.Release();
+  color_.program.Release();
+  cache_.reset();
+}
+
+bool GlRenderer::Init(std::string* error) {
+  if (!lit_.Build(gl_, dialect_, error) || !color_.Build(gl_, dialect_, error)) return false;
+  cache_ = std::make_unique<GpuCache>(gl_);
+  batch_ = std::make_unique<ColorBatch>(gl_);
+  scene_ = std::make_unique<ScenePass>(gl_, *cache_, lit_, color_, *batch_, spriteTextures_);
+  return true;
+}
+
+void GlRenderer::RenderFrame(int width, int height) {
+  stats_ = {};
+  Runtime& rt = Runtime::Current();
+  // Objects die all the time; their GPU copies go a few times a second, not every frame.
+  if (++frames_ % 30 == 0) cache_->Sweep();
+
+  gl_.Viewport(0, 0, width, height);
+  gl_.ClearColor(0, 0, 0, 1);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  std::vector<Camera*> cameras = Camera::allCameras();
+  if (!cameras.empty()) {
+    SceneContents scene = SceneContents::Gather(rt.world);
+    for (Camera* cam : cameras) scene_->Draw(*cam, scene, width, height, stats_);
+  }
+}
+
+}  // namespace engine

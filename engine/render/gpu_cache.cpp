@@ -1,0 +1,173 @@
+#include "engine/render/gpu_cache.h"
+
+#include <cstring>
+#include <vector>
+
+#include "engine/render/shader_sources.h"
+
+namespace engine {
+
+namespace {
+
+struct MeshVertex {
+  float position[3];
+  float normal[3];
+  float uv[2];
+  uint8_t color[4];
+};
+
+uint8_t ToByte(float v) { return uint8_t(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f); }
+
+bool Alive(const std::shared_ptr<bool>& life) { return life && *life; }
+
+}  // namespace
+
+GpuCache::GpuCache(GlApi& gl) : gl_(gl) {
+  const uint8_t white[4] = {255, 255, 255, 255};
+  gl_.GenTextures(1, &white_);
+  gl_.BindTexture(GL_TEXTURE_2D, white_);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GpuCache::~GpuCache() {
+  for (auto& [k, m] : meshes_) {
+    gl_.DeleteVertexArrays(1, &m.vao);
+    gl_.DeleteBuffers(1, &m.vbo);
+    gl_.DeleteBuffers(1, &m.ibo);
+  }
+  for (auto& [k, t] : textures_) gl_.DeleteTextures(1, &t.id);
+  gl_.DeleteTextures(1, &white_);
+}
+
+const GpuMesh* GpuCache::MeshFor(const Mesh& mesh) {
+  GpuMesh& g = meshes_[&mesh];
+  if (g.life != mesh.life()) {  // a new mesh at the address of a destroyed one
+    g.life = mesh.life();
+    g.version = 0;
+  }
+  if (!g.vao) {
+    gl_.GenVertexArrays(1, &g.vao);
+    gl_.GenBuffers(1, &g.vbo);
+    gl_.GenBuffers(1, &g.ibo);
+  }
+  if (g.version != mesh.version()) Upload(g, mesh);
+  return &g;
+}
+
+void GpuCache::Upload(GpuMesh& g, const Mesh& mesh) {
+  std::vector<MeshVertex> verts(mesh.vertices.size());
+  for (size_t i = 0; i < verts.size(); ++i) {
+    MeshVertex& v = verts[i];
+    std::memcpy(v.position, &mesh.vertices[i], sizeof v.position);
+    Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
+    Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2(0);
+    Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
+    std::memcpy(v.normal, &n, sizeof v.normal);
+    std::memcpy(v.uv, &uv, sizeof v.uv);
+    v.color[0] = ToByte(c.r);
+    v.color[1] = ToByte(c.g);
+    v.color[2] = ToByte(c.b);
+    v.color[3] = ToByte(c.a);
+  }
+  // Indices past the vertex list would read outside the buffer on the GPU: drop such triangles.
+  std::vector<uint32_t> idx;
+  idx.reserve(mesh.triangles.size());
+  for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+    uint32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+    bool ok = a < verts.size() && b < verts.size() && c < verts.size();
+    idx.insert(idx.end(), {ok ? a : 0, ok ? b : 0, ok ? c : 0});
+  }
+  gl_.BindVertexArray(g.vao);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(MeshVertex)), verts.data(), GL_STATIC_DRAW);
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+  const GLsizei stride = sizeof(MeshVertex);
+  gl_.EnableVertexAttribArray(kSlotPosition);
+  gl_.VertexAttribPointer(kSlotPosition, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, position));
+  gl_.EnableVertexAttribArray(kSlotNormal);
+  gl_.VertexAttribPointer(kSlotNormal, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, normal));
+  gl_.EnableVertexAttribArray(kSlotUV);
+  gl_.VertexAttribPointer(kSlotUV, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(MeshVertex, uv));
+  gl_.EnableVertexAttribArray(kSlotColor);
+  gl_.VertexAttribPointer(kSlotColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(MeshVertex, color));
+  gl_.BindVertexArray(0);
+  g.version = mesh.version();
+}
+
+GLuint GpuCache::TextureFor(const Texture* t) {
+  if (!t || t->width() == 0 || t->height() == 0) return white_;
+  GpuTexture& g = textures_[t];
+  if (g.life != t->life()) {
+    g.life = t->life();
+    g.version = 0;
+  }
+  if (!g.id) gl_.GenTextures(1, &g.id);
+  if (g.version != t->version()) Upload(g, *t);
+  return g.id;
+}
+
+void GpuCache::Upload(GpuTexture& g, const Texture& t) {
+  gl_.BindTexture(GL_TEXTURE_2D, g.id);
+  gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+  bool mips = t.filterMode == FilterMode::Trilinear;
+  if (mips) gl_.GenerateMipmap(GL_TEXTURE_2D);
+  GLint mag = t.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
+  GLint wrap = t.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  g.version = t.version();
+}
+
+GLuint GpuCache::CoverageTextureFor(const void* owner, const std::shared_ptr<bool>& life, int size, const uint8_t* data,
+                                    uint64_t version) {
+  GpuTexture& g = textures_[owner];
+  if (g.life != life) {
+    g.life = life;
+    g.version = 0;
+  }
+  if (!g.id) gl_.GenTextures(1, &g.id);
+  if (g.version == version) return g.id;
+  gl_.BindTexture(GL_TEXTURE_2D, g.id);
+  gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, data);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  g.version = version;
+  return g.id;
+}
+
+void GpuCache::Sweep() {
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (Alive(it->second.life)) {
+      ++it;
+      continue;
+    }
+    gl_.DeleteVertexArrays(1, &it->second.vao);
+    gl_.DeleteBuffers(1, &it->second.vbo);
+    gl_.DeleteBuffers(1, &it->second.ibo);
+    it = meshes_.erase(it);
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (Alive(it->second.life)) {
+      ++it;
+      continue;
+    }
+    gl_.DeleteTextures(1, &it->second.id);
+    it = textures_.erase(it);
+  }
+}
+
+}  // namespace engine

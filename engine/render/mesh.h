@@ -1,0 +1,79 @@
+#pragma once
+// Triangle geometry: positions, normals, texture coordinates, vertex colours and index ranges
+// (sub-meshes, each drawn with its own material). A mesh file names a built-in shape and its
+// sizes; OnLoaded builds the geometry from them.
+//
+//   auto m = std::make_shared<Mesh>();
+//   m->vertices = {...}; m->triangles = {...};
+//   m->MarkChanged();                          // the renderer uploads it again
+//   auto sphere = Mesh::FromShape(MeshShape::Sphere);
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// Axis-aligned box.
+struct Bounds {
+  Vec3 center{0, 0, 0};
+  Vec3 extents{0, 0, 0};  // half the size
+  Vec3 min() const { return center - extents; }
+  Vec3 max() const { return center + extents; }
+  void Encapsulate(const Vec3& p);
+  // The box around this box after `m` (for world bounds of a transformed mesh).
+  Bounds Transformed(const Mat4& m) const;
+};
+
+enum class MeshShape { None, Sphere, Ring, Quad, CutawaySphere };
+
+// One layer of a cutaway sphere: its outer radius as a fraction of the sphere's radius, and colour.
+struct MeshShell {
+  float radius = 1;
+  Color color = Color::White();
+};
+
+struct SubMesh {
+  uint32_t indexStart = 0;
+  uint32_t indexCount = 0;
+};
+
+class Mesh : public Asset {
+ public:
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uv;
+  std::vector<Color> colors;        // empty: white
+  std::vector<uint32_t> triangles;  // three indices a triangle, clockwise seen from the front
+  std::vector<SubMesh> subMeshes;   // empty: one range over every index
+
+  // Shape description read from a mesh file (see MeshShapes for the meaning of each size).
+  MeshShape shape = MeshShape::None;
+  float radius = 0.5f;
+  float innerRadius = 0.3f;         // ring
+  int segments = 48;                // around
+  int rings = 24;                   // pole to pole
+  float cutDegrees = 90;            // cutaway wedge
+  std::vector<MeshShell> shells;    // cutaway layers, innermost first
+
+  void OnLoaded() override;
+  // Builds a fresh mesh of `shape` with the default sizes.
+  static std::shared_ptr<Mesh> FromShape(MeshShape shape);
+  // Replaces the geometry with the described shape.
+  void Rebuild();
+
+  int subMeshCount() const { return subMeshes.empty() ? 1 : int(subMeshes.size()); }
+  SubMesh GetSubMesh(int i) const;
+  const Bounds& bounds() const { return bounds_; }
+  // Call after editing the arrays: recomputes the bounds and bumps the version.
+  void MarkChanged();
+  uint64_t version() const { return version_; }
+
+ private:
+  Bounds bounds_;
+  uint64_t version_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/shader_sources.h"
+
+namespace engine {
+
+const char* const kLitVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uTexTransform;  // xy: scale, zw: offset
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUV = aUV * uTexTransform.xy + uTexTransform.zw;
+  vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragmentShader = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uAmbient;
+uniform int uLit;
+uniform int uLightCount;
+uniform vec4 uLightPosition[8];  // w = 0: direction towards the light; w = 1: position
+uniform vec4 uLightColor[8];     // rgb: colour times intensity; w: range
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor * vColor * texture(uTexture, vUV);
+  vec3 light = vec3(1.0);
+  if (uLit != 0) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    light = uAmbient;
+    for (int i = 0; i < 8; ++i) {
+      if (i >= uLightCount) break;
+      vec3 l = uLightPosition[i].xyz;
+      float attenuation = 1.0;
+      if (uLightPosition[i].w != 0.0) {
+        vec3 d = uLightPosition[i].xyz - vWorldPos;
+        float dist = length(d);
+        l = d / max(dist, 0.0001);
+        float r = dist / max(uLightColor[i].w, 0.0001);
+        attenuation = clamp(1.0 - r * r, 0.0, 1.0);
+        attenuation *= attenuation;
+      }
+      light += uLightColor[i].rgb * (max(dot(n, l), 0.0) * attenuation);
+    }
+  }
+  fragColor = vec4(base.rgb * light + base.rgb * uEmission, base.a);
+}
+)";
+
+const char* const kColorVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kColorFragmentShader = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor * texture(uTexture, vUV);
+}
+)";
+
+std::string ShaderSource(GlslDialect dialect, const char* body) {
+  std::string head = dialect == GlslDialect::Desktop ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+  return head + body;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// GLSL of the renderer, written once in the subset shared by "#version 330 core" and
+// "#version 300 es"; only the first lines differ between desktop and phone/web builds.
+//
+//   std::string vs = ShaderSource(GlslDialect::Desktop, kLitVertexShader);
+#include <string>
+
+namespace engine {
+
+enum class GlslDialect { Desktop, Es };
+
+// Vertex attribute slots shared by every program.
+enum VertexSlot { kSlotPosition = 0, kSlotNormal = 1, kSlotUV = 2, kSlotColor = 3 };
+// Lights a lit draw takes into account (the brightest first).
+inline constexpr int kMaxLights = 8;
+
+extern const char* const kLitVertexShader;
+extern const char* const kLitFragmentShader;
+extern const char* const kColorVertexShader;    // trails, sprites, UI, text
+extern const char* const kColorFragmentShader;
+
+// The version line (and default precision for ES) followed by `body`.
+std::string ShaderSource(GlslDialect dialect, const char* body);
+
+}  // namespace engine

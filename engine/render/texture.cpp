@@ -1,0 +1,91 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <stb_image.h>
+
+#include "engine/content/resources.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height, Color fill) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.resize(size_t(width_) * size_t(height_) * 4);
+  uint8_t c[4] = {uint8_t(std::clamp(fill.r, 0.f, 1.f) * 255 + 0.5f), uint8_t(std::clamp(fill.g, 0.f, 1.f) * 255 + 0.5f),
+                  uint8_t(std::clamp(fill.b, 0.f, 1.f) * 255 + 0.5f), uint8_t(std::clamp(fill.a, 0.f, 1.f) * 255 + 0.5f)};
+  for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], c, 4);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+  auto tex = Resources::Load<Texture>(path);
+  if (!tex) Debug::LogWarning("Texture not found or unreadable: '" + path + "'");
+  return tex;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Debug::LogWarning("Texture: cannot open '" + file + "'");
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto tex = std::make_shared<Texture>();
+  std::string error;
+  if (!tex->LoadImage(bytes, &error)) {
+    Debug::LogWarning("Texture '" + file + "': " + error);
+    return nullptr;
+  }
+  return tex;
+}
+
+bool Texture::LoadImage(const std::vector<uint8_t>& bytes, std::string* error) {
+  return LoadImage(bytes.data(), bytes.size(), error);
+}
+
+bool Texture::LoadImage(const uint8_t* bytes, size_t size, std::string* error) {
+  if (!bytes || size == 0 || size > size_t(INT32_MAX)) {
+    if (error) *error = "no image data";
+    return false;
+  }
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4);
+  if (!data) {
+    if (error) *error = std::string("not a readable PNG or JPEG picture (") + stbi_failure_reason() + ")";
+    return false;
+  }
+  // Files store the top row first; we keep the bottom row first, as texture coordinates count upwards.
+  std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+  size_t row = size_t(w) * 4;
+  for (int y = 0; y < h; ++y) std::memcpy(&rgba[size_t(h - 1 - y) * row], data + size_t(y) * row, row);
+  stbi_image_free(data);
+  SetPixels(w, h, std::move(rgba));
+  return true;
+}
+
+void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
+  if (width < 0 || height < 0 || rgba.size() != size_t(width) * size_t(height) * 4) {
+    Debug::LogError("Texture::SetPixels: " + std::to_string(rgba.size()) + " bytes do not make a " +
+                    std::to_string(width) + "x" + std::to_string(height) + " RGBA picture" +
+                    (path.empty() ? std::string() : " (" + path + ")"));
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(rgba);
+  ++version_;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (width_ == 0 || height_ == 0) return Color::Clear();
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+  return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/render/trail_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+Vec3 TrailRenderer::GetPosition(int i) const {
+  return (i >= 0 && i < positionCount()) ? points_[size_t(i)].position : Vec3(0);
+}
+
+void TrailRenderer::LateUpdate() {
+  double now = Time::time();
+  while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
+  if (!emitting) return;
+  Vec3 p = transform()->position();
+  if (points_.empty() || glm::distance(points_.back().position, p) >= minVertexDistance) points_.push_back({p, now});
+}
+
+std::vector<TrailRenderer::Point> TrailRenderer::LivePoints(double now) const {
+  std::vector<Point> out;
+  for (const Point& p : points_)
+    if (now - p.time <= time) out.push_back(p);
+  if (!out.empty() && emitting) {
+    Vec3 head = transform()->position();
+    if (glm::distance(out.back().position, head) > 1e-6f) out.push_back({head, now});
+  }
+  return out;
+}
+
+std::vector<ColorVertex> TrailRenderer::BuildRibbon(double now, const Vec3& eye, const Color& tint) const {
+  std::vector<Point> pts = LivePoints(now);
+  std::vector<ColorVertex> strip;
+  if (pts.size() < 2 || time <= 0) return strip;
+  strip.reserve(pts.size() * 2);
+  Vec3 lastSide{0, 1, 0};
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const Vec3& p = pts[i].position;
+    Vec3 tangent = pts[std::min(i + 1, pts.size() - 1)].position - pts[i == 0 ? 0 : i - 1].position;
+    Vec3 side = glm::cross(tangent, eye - p);
+    float len = glm::length(side);
+    side = len > 1e-6f ? side / len : lastSide;  // seen end-on: keep the previous orientation
+    lastSide = side;
+    float f = std::clamp(float((now - pts[i].time) / time), 0.0f, 1.0f);  // 0 at the head, 1 at the tail
+    float half = 0.5f * (startWidth + (endWidth - startWidth) * f);
+    Color c{startColor.r + (endColor.r - startColor.r) * f, startColor.g + (endColor.g - startColor.g) * f,
+            startColor.b + (endColor.b - startColor.b) * f, startColor.a + (endColor.a - startColor.a) * f};
+    c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+    strip.push_back(MakeColorVertex(p - side * half, {f, 0}, c));
+    strip.push_back(MakeColorVertex(p + side * half, {f, 1}, c));
+  }
+  return strip;
+}
+
+Bounds TrailRenderer::bounds() const {
+  if (points_.empty()) return Renderer::bounds();
+  Bounds b{points_.front().position, Vec3(0)};
+  for (const Point& p : points_) b.Encapsulate(p.position);
+  return b;
+}
+
+}  // namespace engine

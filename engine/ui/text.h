@@ -1,0 +1,73 @@
+#pragma once
+// A caption. The drawable state gives the renderer the resolved size and the broken lines (runs of one
+// style each), so what is drawn matches what best fit and layout measured.
+//
+//   auto* t = go->AddComponent<Text>();
+//   t->text = "<b>Mass:</b> 5.97e24 kg";
+//   t->font = "Arial"; t->fontSize = 28;
+//   t->alignment = TextAnchor::MiddleLeft;
+//   t->resizeTextForBestFit = true; t->resizeTextMinSize = 14; t->resizeTextMaxSize = 40;
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
+  MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
+  LowerLeft = 6, LowerCenter = 7, LowerRight = 8
+};
+// Fractions of a rectangle an anchor aligns to: (0, 1) for UpperLeft, (0.5, 0.5) for MiddleCenter.
+Vec2 AnchorFraction(TextAnchor a);
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+class Text : public Graphic, public ILayoutElement {
+ public:
+  Text() { color = {50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
+
+  std::string text;
+  std::string font = "Arial";  // font name; the renderer maps names to font files
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  float lineSpacing = 1;
+  bool supportRichText = true;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool alignByGeometry = false;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
+
+  // Drawable state.
+  int resolvedFontSize = 14;      // fontSize, or the best-fit size
+  std::vector<TextLine> lines;    // after wrapping (and truncation)
+  float lineHeight = 0;           // baseline distance at the resolved size, with lineSpacing
+  float textHeight = 0;           // of all lines
+
+  bool bold() const { return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic; }
+  bool italic() const { return fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic; }
+  // Runs of the text (rich text parsed when supportRichText).
+  std::vector<TextRun> Runs() const;
+  // Natural size: the widest line unwrapped, and the height when wrapped to the current width.
+  float preferredWidth() const;
+  float preferredHeight() const;
+
+  void RefreshDrawable() override;
+
+  float minSize(int) const override { return 0; }
+  float preferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
+  float flexibleSize(int) const override { return -1; }
+
+ private:
+  TextLayoutSettings Settings(int size, bool wrap, float width) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// The per-runtime UI service: the enabled canvases, their layout and drawable state once per frame (after
+// the GUI pass, before rendering), the draw list, raycasts, and the event system's frame.
+//
+//   UiSystem& ui = UiSystem::Current();
+//   ui.UpdateCanvases();                         // what Canvas::ForceUpdateCanvases does
+//   for (Graphic* g : ui.drawList()) Draw(*g);   // the renderer, back to front
+//   Graphic* top = ui.RaycastTop(Input::mousePosition());
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class Canvas;
+class EventSystem;
+class Graphic;
+class ScrollRect;
+class Transform;
+
+class UiSystem : public Service {
+ public:
+  static UiSystem& Current();
+
+  void AddCanvas(Canvas* c);
+  void RemoveCanvas(Canvas* c);
+  void AddScrollRect(ScrollRect* s);
+  void RemoveScrollRect(ScrollRect* s);
+  void AddEventSystem(EventSystem* e);
+  void RemoveEventSystem(EventSystem* e);
+  EventSystem* eventSystem() const;
+
+  // Lays out every enabled canvas for the current screen and rebuilds the draw list.
+  void UpdateCanvases();
+  // Graphics drawn in the last update, first drawn first; valid until objects are destroyed.
+  const std::vector<Graphic*>& drawList() const { return drawList_; }
+  // Raycast targets under a screen point, topmost first (screen-space canvases only).
+  std::vector<Graphic*> RaycastAll(Vec2 screen) const;
+  Graphic* RaycastTop(Vec2 screen) const;
+
+  void OnFrameBegin() override;
+  void OnGUIEnd() override;
+
+ private:
+  struct Batch;
+  struct VisitState;
+  void Visit(Transform* t, VisitState s, std::vector<Batch>& batches, size_t batch);
+  bool IsViewport(Transform* t) const;
+
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<ScrollRect>> scrollRects_;
+  std::vector<Ref<EventSystem>> eventSystems_;
+  std::vector<Transform*> viewports_;
+  std::vector<Graphic*> drawList_;
+};
+
+}  // namespace engine

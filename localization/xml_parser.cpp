@@ -1,0 +1,255 @@
+#include "localization/xml_parser.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "localization/xml_text_run.h"
+#include "localization/xml_tree_builder.h"
+
+namespace {
+
+constexpr char kOutside = '~';  // what cp, cn and cnn read beyond either end of the text
+
+// One walk over a text. The rules are tried in a fixed order for each character and the first that
+// applies decides; long plain runs (character data, names, quoted values, CDATA) are taken in bulk,
+// which gives the same tree as stepping through them one character at a time.
+class Walk {
+ public:
+  explicit Walk(std::string_view text) : build_(tree_) {
+    // A tree takes about four times its text; the copy of the text shares the first block.
+    build_.arena().Reserve(text.size() * 5);
+    s_ = build_.arena().Copy(text);  // texts of the tree are views into this copy
+    current_ = &tree_;
+    depthText_.resize(8);
+  }
+
+  XMLTree Run() {
+    for (i_ = 0; i_ < s_.size(); ++i_) Step(s_[i_]);
+    FinishOpenNodes();  // character data never flushed is dropped
+    return std::move(tree_);
+  }
+
+ private:
+  char At(size_t k) const { return k < s_.size() ? s_[k] : kOutside; }
+  char Next() const { return At(i_ + 1); }
+  char Prev() const { return i_ > 0 ? s_[i_ - 1] : kOutside; }
+  const char* Here() const { return s_.data() + i_; }
+
+  void Step(char c) {
+    if (inInstruction_) return InInstruction(c);
+    if (!quoted_ && c == XMLParser::LT && Next() == XMLParser::QMARK) {
+      inInstruction_ = true;
+      return;
+    }
+    if (inComment_) return InComment(c);
+    if (!quoted_ && c == XMLParser::LT && Next() == XMLParser::EXCLAMATION) return BeginBang();
+    if (inCData_) return InCData(c);
+    if (inTag_) return InTag(c);
+    OutsideTags(c);
+  }
+
+  // Rule 1: nothing happens inside a processing instruction until "?>".
+  void InInstruction(char c) {
+    if (c == XMLParser::QMARK && Next() == XMLParser::GT) {
+      inInstruction_ = false;
+      ++i_;
+    }
+  }
+
+  // Rule 3: a comment ends where "-->" completes.
+  void InComment(char c) {
+    if (Prev() == XMLParser::DASH && c == XMLParser::DASH && Next() == XMLParser::GT) {
+      inComment_ = false;
+      ++i_;
+    }
+  }
+
+  // Rule 4: "<![CDATA[" opens a section; any other "<!" runs as a comment up to the next "-->".
+  void BeginBang() {
+    if (s_.size() > i_ + 9 && s_.compare(i_, 9, "<![CDATA[") == 0) {
+      inCData_ = true;
+      i_ += 8;
+    } else {
+      inComment_ = true;
+    }
+  }
+
+  // Rule 5: CDATA is character data up to "]]>"; "<?" and "<!" still take precedence inside it.
+  void InCData(char c) {
+    if (c == XMLParser::SQR && Next() == XMLParser::SQR && At(i_ + 2) == XMLParser::GT) {
+      inCData_ = false;
+      i_ += 2;
+      return;
+    }
+    TakeRun(text_, [](char k) { return k == XMLParser::SQR || k == XMLParser::LT; });
+  }
+
+  // Rules 6 to 11.
+  void InTag(char c) {
+    if (collectName_) return InTagName(c);
+    if (!quoted_ && c == XMLParser::SLASH && Next() == XMLParser::GT) return EndEmptyElement();
+    if (!quoted_ && c == XMLParser::GT) return EndTag();
+    if (collectAttrName_) return InAttributeName(c);
+    if (collectAttrValue_) return InAttributeValue(c);
+    if (c != XMLParser::SPACE) {
+      collectAttrName_ = true;
+      attrName_.Clear();
+      attrName_.Append(Here(), 1);
+      attrValue_.Clear();
+    }
+  }
+
+  // Rule 6: a space or ">" completes the name; "<" ends a bulk run so that rules 2 and 4 see it.
+  void InTagName(char c) {
+    if (c != XMLParser::SPACE && c != XMLParser::GT) {
+      return TakeRun(name_, [](char k) { return k == XMLParser::SPACE || k == XMLParser::GT || k == XMLParser::LT; });
+    }
+    collectName_ = false;
+    if (c == XMLParser::GT) inTag_ = false;
+    if (!name_.empty() && name_.front() == XMLParser::SLASH) {
+      FlushText();
+      PopCurrent();
+    } else {
+      OpenElement();
+    }
+    name_.Clear();
+  }
+
+  void OpenElement() {
+    FlushText();
+    std::string_view name = Keep(name_);
+    XMLNode* child = build_.NewElement(name);
+    XMLTreeBuilder::ListFor(*current_, name).Push(child);
+    stack_.Push(current_);
+    current_ = child;
+    if (depthText_.size() <= stack_.Count()) depthText_.resize(stack_.Count() * 2);
+    depthText_[stack_.Count()].Clear();
+  }
+
+  // The closing tag's name is not compared with the open element's: it closes whatever is open.
+  void PopCurrent() {
+    FinishText(*current_, depthText_[stack_.Count()]);
+    if (stack_.Empty())
+      throw std::out_of_range("XMLParser: closing tag at character " + std::to_string(i_) + " with no element open");
+    current_ = stack_.Pop();
+  }
+
+  // Rule 7: "/>" stores a pending attribute (true when it has no value) and closes the element.
+  void EndEmptyElement() {
+    if (!attrName_.empty()) {
+      if (attrValue_.empty()) XMLTreeBuilder::Set(*current_, AttributeKey(), true);
+      else StoreAttribute();
+    }
+    ResetAttribute();
+    PopCurrent();
+    inTag_ = false;
+    ++i_;
+  }
+
+  // Rule 8.
+  void EndTag() {
+    if (!attrName_.empty()) StoreAttribute();
+    ResetAttribute();
+    inTag_ = false;
+  }
+
+  // Rule 9.
+  void InAttributeName(char c) {
+    if (c == XMLParser::SPACE || c == XMLParser::EQUALS) {
+      collectAttrName_ = false;
+      collectAttrValue_ = true;
+    } else {
+      TakeRun(attrName_, [](char k) {
+        return k == XMLParser::SPACE || k == XMLParser::EQUALS || k == XMLParser::SLASH || k == XMLParser::GT ||
+               k == XMLParser::LT;
+      });
+    }
+  }
+
+  // Rule 10: either quote kind opens and either closes; unquoted, a space stores what there is.
+  void InAttributeValue(char c) {
+    if (c == XMLParser::QUOTE || c == XMLParser::QUOTE2) {
+      if (!quoted_) {
+        quoted_ = true;
+        return;
+      }
+      StoreAttribute();
+      ResetAttribute();
+      return;
+    }
+    if (quoted_) {
+      TakeRun(attrValue_, [](char k) { return k == XMLParser::QUOTE || k == XMLParser::QUOTE2; });
+    } else if (c == XMLParser::SPACE) {
+      StoreAttribute();
+      ResetAttribute();
+    }
+  }
+
+  std::string_view AttributeKey() { return build_.arena().Prefixed('@', attrName_.view()); }
+  void StoreAttribute() { XMLTreeBuilder::Set(*current_, AttributeKey(), Keep(attrValue_)); }
+
+  void ResetAttribute() {
+    attrName_.Clear();
+    attrValue_.Clear();
+    collectAttrName_ = collectAttrValue_ = quoted_ = false;
+  }
+
+  // Rule 12.
+  void OutsideTags(char c) {
+    if (c == XMLParser::LT) {
+      inTag_ = true;
+      collectName_ = true;
+      return;
+    }
+    const void* lt = std::memchr(Here(), XMLParser::LT, s_.size() - i_);
+    size_t end = lt ? static_cast<const char*>(lt) - s_.data() : s_.size();
+    text_.Append(Here(), end - i_);
+    i_ = end - 1;
+  }
+
+  // Appends the characters from here up to (not including) the next stop character.
+  template <class Stop>
+  void TakeRun(TextRun& into, Stop stop) {
+    size_t end = i_ + 1;
+    while (end < s_.size() && !stop(s_[end])) ++end;
+    into.Append(Here(), end - i_);
+    i_ = end - 1;
+  }
+
+  // Character data goes to the current node's text, which is written into the node when it closes.
+  void FlushText() {
+    if (text_.empty()) return;
+    depthText_[stack_.Count()].Append(text_);
+    text_.Clear();
+  }
+
+  void FinishText(XMLNode& node, TextRun& text) {
+    if (!text.empty()) XMLTreeBuilder::SetText(node, Keep(text));
+    text.Clear();
+  }
+
+  void FinishOpenNodes() {
+    FinishText(*current_, depthText_[stack_.Count()]);
+    for (size_t d = 0; d < stack_.Count(); ++d) FinishText(stack_[d], depthText_[d]);
+  }
+
+  // A view that stays valid as long as the tree.
+  std::string_view Keep(const TextRun& t) { return t.spilled() ? build_.arena().Copy(t.view()) : t.view(); }
+
+  XMLTree tree_;
+  XMLTreeBuilder build_;
+  std::string_view s_;
+  size_t i_ = 0;
+  XMLNode* current_ = nullptr;
+  XMLNodeList stack_;               // open ancestors of current_
+  std::vector<TextRun> depthText_;  // character data of each open node, by depth
+  TextRun text_, name_, attrName_, attrValue_;
+  bool inInstruction_ = false, inComment_ = false, inCData_ = false, inTag_ = false;
+  bool collectName_ = false, collectAttrName_ = false, collectAttrValue_ = false, quoted_ = false;
+};
+
+}  // namespace
+
+XMLTree XMLParser::Parse(std::string_view text) { return Walk(text).Run(); }

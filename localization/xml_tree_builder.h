@@ -1,0 +1,32 @@
+#pragma once
+// The writing side of an XMLTree, for the parser: new elements and values placed in the tree's arena.
+//
+//   XMLTreeBuilder b(tree);
+//   XMLNode* child = b.NewElement(name);
+//   b.ListFor(*parent, name).Push(child);
+#include <string_view>
+
+#include "localization/xml_arena.h"
+#include "localization/xml_node.h"
+
+class XMLTreeBuilder {
+ public:
+  explicit XMLTreeBuilder(XMLTree& tree) : tree_(tree) {}
+
+  XMLArena& arena() { return *tree_.owned_; }
+
+  // An element node with "_text" = "" and "_name" = name (name must live in the tree).
+  XMLNode* NewElement(std::string_view name) {
+    XMLNode* n = arena().New<XMLNode>();
+    n->arena_ = &arena();
+    n->name_ = name;
+    n->hasName_ = true;
+    return n;
+  }
+  static void SetText(XMLNode& n, std::string_view text) { n.text_ = text; }
+  static void Set(XMLNode& n, std::string_view key, XMLValue value) { n.Set(key, value); }
+  static XMLNodeList& ListFor(XMLNode& n, std::string_view key) { return n.ListFor(key); }
+
+ private:
+  XMLTree& tree_;
+};

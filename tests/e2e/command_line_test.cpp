@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "tests/e2e/run_orrery.h"
+
+namespace {
+
+TEST(CommandLineTest, MalformedFlagsPrintUsageAndExitWithTwo) {
+  for (const char* args : {"--frames", "--frames ten", "--frames -3", "--screen 12x", "--bogus", "--dt 0",
+                           "--platform amiga", "--language Klingon", "--audio loud", "--memory 0"}) {
+    OrreryRun r = RunOrrery(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.output.find("usage: orrery"), std::string::npos) << args;
+  }
+}
+
+TEST(CommandLineTest, HelpExitsWithZero) {
+  OrreryRun r = RunOrrery("--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find("--screenshot PATH"), std::string::npos);
+}
+
+TEST(CommandLineTest, HeadlessRunEndsAfterItsFramesAndLogsSceneLoads) {
+  OrreryRun r = RunOrrery("--frames 30");
+  EXPECT_EQ(r.status, 0) << r.output;
+  ASSERT_FALSE(r.log.empty()) << r.output;
+  EXPECT_EQ(r.Find("info Scene loaded: "), 0) << "the first entry is the first scene's load";
+}
+
+TEST(CommandLineTest, MissingDataFolderFailsCleanly) {
+  OrreryRun r = RunOrrery("--frames 5 --data /nonexistent/orrery-data");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("--data"), std::string::npos) << r.output;
+}
+
+}  // namespace

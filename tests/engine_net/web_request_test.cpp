@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/net/web_request.h"
+#include "engine/net/web_request_service.h"
+#include "loopback_http_server.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct WebRequestTest : ::testing::Test {
+  Runtime rt;
+  WebRequestTest() { rt.log.set_echo(false); }
+
+  // Steps frames (sleeping on the transfers between them) until the request is done.
+  bool RunUntilDone(const std::shared_ptr<WebRequest>& req) {
+    auto& net = rt.GetService<WebRequestService>();
+    for (int i = 0; i < 5000 && !req->isDone(); ++i) {
+      net.Wait(10);
+      rt.Step(1.0 / 60);
+    }
+    return req->isDone();
+  }
+
+  std::string TempFile(const std::string& content) {
+    std::string path = (fs::temp_directory_path() / ("net-test-" + std::to_string(getpid()) + "-" +
+                                                      std::to_string(files_.size()))).string();
+    std::ofstream(path, std::ios::binary) << content;
+    files_.push_back(path);
+    return path;
+  }
+  ~WebRequestTest() override {
+    for (auto& f : files_) fs::remove(f);
+  }
+  std::vector<std::string> files_;
+};
+
+}  // namespace
+
+TEST_F(WebRequestTest, FileUrlGivesBytesAndCodeZeroInALaterFrame) {
+  std::string content("line one\n\0binary\xff", 17);
+  auto req = WebRequest::Get("file://" + TempFile(content));
+  AsyncOperationRef op = req->Send();
+  EXPECT_FALSE(op->isDone) << "a request never completes inside Send";
+  int completions = 0;
+  op->completed = [&] { ++completions; };
+
+  ASSERT_TRUE(RunUntilDone(req));
+  EXPECT_TRUE(req->succeeded()) << req->error();
+  EXPECT_EQ(req->responseCode(), 0);
+  EXPECT_EQ(req->text(), content);
+  ASSERT_EQ(req->data().size(), content.size());
+  EXPECT_EQ(req->data()[16], 0xff);
+  EXPECT_EQ(req->downloadProgress(), 1.f);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FALSE(op->failed);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(rt.GetService<WebRequestService>().activeCount(), 0u);
+}
+
+TEST_F(WebRequestTest, HttpResultsByRoute) {
+  LoopbackHttpServer server;
+  struct Case {
+    const char* path;
+    bool ok;
+    long code;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"/hello", true, 200, "hello world"},
+      {"/missing", false, 404, ""},  // an HTTP error status is an error, and its body is dropped
+      {"/big", true, 200, LoopbackHttpServer::BigBody()},
+      {"/redirect-ok", true, 200, "hello world"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto req = WebRequest::Get(server.Url(c.path));
+    AsyncOperationRef op = req->Send();
+    ASSERT_TRUE(RunUntilDone(req));
+    EXPECT_EQ(req->succeeded(), c.ok) << req->error();
+    EXPECT_EQ(op->failed, !c.ok);
+    EXPECT_EQ(req->responseCode(), c.code);
+    EXPECT_TRUE(req->text() == c.body);
+    EXPECT_EQ(req->downloadedBytes(), c.body.size());
+    if (!c.ok) {
+      EXPECT_NE(req->error().find("404"), std::string::npos) << req->error();
+    }
+  }
+}
+
+TEST_F(WebRequestTest, FailuresAreReportedNotThrown) {
+  LoopbackHttpServer server;
+  struct Case {
+    const char* what;
+    std::string url;
+  };
+  const Case cases[] = {
+      {"missing file", "file:///nonexistent/orrery/none.txt"},
+      {"unsupported scheme", "ftp://127.0.0.1/x"},
+      {"malformed", "http://[::1"},
+      {"empty", ""},
+      {"refused port", "http://127.0.0.1:1/"},
+      {"redirect into the file system", server.Url("/redirect-file")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto req = WebRequest::Get(c.url);
+    AsyncOperationRef op = req->Send();
+    ASSERT_TRUE(RunUntilDone(req));
+    EXPECT_FALSE(req->succeeded());
+    EXPECT_FALSE(req->error().empty());
+    EXPECT_TRUE(op->failed);
+    EXPECT_TRUE(req->text().empty());
+  }
+}
+
+TEST_F(WebRequestTest, TimeoutEndsAStalledTransfer) {
+  LoopbackHttpServer server;
+  auto req = WebRequest::Get(server.Url("/stall"));
+  req->timeout = 1;
+  req->Send();
+  ASSERT_TRUE(RunUntilDone(req));
+  EXPECT_FALSE(req->succeeded());
+  EXPECT_NE(req->error().find("timed out"), std::string::npos) << req->error();
+  EXPECT_GT(rt.time.frameCount, 1) << "the wait was spread over frames";
+}
+
+TEST_F(WebRequestTest, AbortFinishesAtOnceAndSecondSendReturnsTheSameOperation) {
+  LoopbackHttpServer server;
+  auto req = WebRequest::Get(server.Url("/stall"));
+  AsyncOperationRef op = req->Send();
+  EXPECT_EQ(req->Send(), op);
+  rt.Step(1.0 / 60);
+  int completions = 0;
+  op->completed = [&] { ++completions; };
+  req->Abort();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(req->error(), "aborted");
+  EXPECT_EQ(completions, 1);
+  rt.RunFrames(2);
+  EXPECT_EQ(completions, 1);
+}
+
+namespace {
+struct Fetcher : Component {
+  std::string url, result;
+  bool finished = false;
+  void Start() override { StartCoroutine(Fetch()); }
+  Coroutine Fetch() {
+    auto req = WebRequest::Get(url);
+    co_await req->Send();
+    result = req->succeeded() ? req->text() : "error: " + req->error();
+    finished = true;
+  }
+};
+}  // namespace
+
+TEST_F(WebRequestTest, CoroutineAwaitsTheRequest) {
+  LoopbackHttpServer server;
+  auto* f = GameObject::Create("fetcher")->AddComponent<Fetcher>();
+  f->url = server.Url("/hello");
+  auto& net = rt.GetService<WebRequestService>();
+  for (int i = 0; i < 5000 && !f->finished; ++i) {
+    net.Wait(10);
+    rt.Step(1.0 / 60);
+  }
+  EXPECT_EQ(f->result, "hello world");
+}
+
+TEST(WebRequestTeardown, RuntimeEndingMidTransferLeavesAFailedRequest) {
+  LoopbackHttpServer server;
+  std::shared_ptr<WebRequest> req;
+  bool called = false;
+  {
+    Runtime rt;
+    rt.log.set_echo(false);
+    req = WebRequest::Get(server.Url("/stall"));
+    req->Send()->completed = [&] { called = true; };
+    rt.Step(1.0 / 60);
+  }
+  EXPECT_TRUE(req->isDone());
+  EXPECT_FALSE(req->succeeded());
+  EXPECT_EQ(req->error(), "aborted");
+  EXPECT_FALSE(called) << "no callbacks into a runtime being torn down";
+}

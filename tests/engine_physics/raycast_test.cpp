@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+SphereCollider* Sphere(const Vec3& at, float radius) {
+  GameObject* go = GameObject::Create("sphere");
+  go->transform()->localPosition = at;
+  auto* s = go->AddComponent<SphereCollider>();
+  s->radius = radius;
+  return s;
+}
+
+BoxCollider* Box(const Vec3& at, const Vec3& size) {
+  GameObject* go = GameObject::Create("box");
+  go->transform()->localPosition = at;
+  auto* b = go->AddComponent<BoxCollider>();
+  b->size = size;
+  return b;
+}
+
+struct RaycastTest : ::testing::Test {
+  Runtime rt;
+  const Ray alongZ{{0, 0, 0}, {0, 0, 1}};
+};
+
+}  // namespace
+
+TEST_F(RaycastTest, NearestOfSeveralShapesAndAllInOrder) {
+  SphereCollider* far = Sphere({0, 0, 10}, 1);
+  SphereCollider* mid = Sphere({0, 0, 5}, 1);
+  BoxCollider* near = Box({0, 0, 3}, {1, 1, 1});
+  Sphere({0, 0, 0}, 0.5f);  // the ray starts inside it: not a hit
+  Sphere({3, 0, 5}, 1);     // beside the ray
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(alongZ, &hit));
+  EXPECT_EQ(hit.collider, near);
+  EXPECT_FLOAT_EQ(hit.distance, 2.5f);
+  ExpectNear(hit.point, {0, 0, 2.5f});
+  ExpectNear(hit.normal, {0, 0, -1});
+
+  auto all = Physics::RaycastAll(alongZ);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].collider, near);
+  EXPECT_EQ(all[1].collider, mid);
+  EXPECT_EQ(all[2].collider, far);
+  EXPECT_FLOAT_EQ(all[1].distance, 4);
+  ExpectNear(all[1].normal, {0, 0, -1});
+
+  EXPECT_FALSE(Physics::Raycast(alongZ, &hit, 2.4f));
+  EXPECT_TRUE(Physics::Raycast(alongZ, 2.5f));
+  EXPECT_EQ(Physics::RaycastAll(alongZ, 4.5f).size(), 2u);
+  EXPECT_FALSE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, -1}}));
+}
+
+TEST_F(RaycastTest, DisabledShapesAndInactiveObjectsAreIgnored) {
+  SphereCollider* far = Sphere({0, 0, 10}, 1);
+  SphereCollider* mid = Sphere({0, 0, 5}, 1);
+  BoxCollider* near = Box({0, 0, 3}, {1, 1, 1});
+  GameObject* parent = GameObject::Create("parent");
+  mid->transform()->SetParent(parent->transform());
+
+  RaycastHit hit;
+  near->set_enabled(false);
+  ASSERT_TRUE(Physics::Raycast(alongZ, &hit));
+  EXPECT_EQ(hit.collider, mid);
+  parent->SetActive(false);
+  ASSERT_TRUE(Physics::Raycast(alongZ, &hit));
+  EXPECT_EQ(hit.collider, far);
+  EXPECT_FALSE(mid->Raycast(alongZ, &hit)) << "a shape of an inactive object is not hit even when asked directly";
+  EXPECT_EQ(Physics::RaycastAll(alongZ).size(), 1u);
+
+  Destroy(far->gameObject());
+  rt.Step(1.0 / 60);
+  EXPECT_FALSE(Physics::Raycast(alongZ));
+  near->set_enabled(true);
+  parent->SetActive(true);
+  EXPECT_EQ(Physics::RaycastAll(alongZ).size(), 2u);
+}
+
+// Each shape honours position, rotation and scale of its object and its parents.
+TEST_F(RaycastTest, ShapesFollowTheirTransform) {
+  struct Case {
+    const char* what;
+    Collider* shape;
+    Ray ray;
+    float distance;
+    Vec3 normal;
+  };
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->localPosition = {100, 0, 0};
+  parent->transform()->localScale = {2, 2, 2};
+  parent->transform()->localRotation = QuatFromEuler({0, 90, 0});  // local +z points along world +x
+
+  SphereCollider* stretched = Sphere({0, 50, 0}, 0.5f);
+  stretched->transform()->localScale = {1, 3, 1};  // the largest factor decides the radius: 1.5
+
+  SphereCollider* child = Sphere({0, 0, 0}, 1);
+  child->transform()->SetParent(parent->transform(), false);
+  child->transform()->localPosition = {0, 0, 5};  // world (110, 0, 0)
+  child->center = {0, 0, 1};                      // world (112, 0, 0), radius 2
+
+  BoxCollider* turned = Box({0, -50, 0}, {2, 2, 2});
+  turned->transform()->localRotation = QuatFromEuler({0, 45, 0});
+  const float s = std::sqrt(0.5f);
+
+  BoxCollider* wide = Box({0, 0, -50}, {1, 1, 1});
+  wide->transform()->localScale = {4, 1, 1};
+
+  const Case cases[] = {
+      {"uneven scale on a sphere", stretched, {{0, 50, -10}, {0, 0, 1}}, 8.5f, {0, 0, -1}},
+      {"sphere under a moved, turned, scaled parent", child, {{112, 10, 0}, {0, -1, 0}}, 8, {0, 1, 0}},
+      {"turned box, hit on a slanted face", turned, {{0.5f, -50, -10}, {0, 0, 1}}, 10 + 0.5f - 2 * s, {s, 0, -s}},
+      {"stretched box", wide, {{10, 0, -50}, {-1, 0, 0}}, 8, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RaycastHit hit;
+    ASSERT_TRUE(c.shape->Raycast(c.ray, &hit));
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    ExpectNear(hit.normal, c.normal);
+    ExpectNear(hit.point, c.ray.GetPoint(c.distance));
+    ASSERT_TRUE(Physics::Raycast(c.ray, &hit));
+    EXPECT_EQ(hit.collider, c.shape);
+  }
+}
+
+TEST_F(RaycastTest, DegenerateRaysAndShapesMissQuietly) {
+  Sphere({0, 0, 5}, 1);
+  BoxCollider* flat = Box({0, 0, 8}, {1, 1, 1});
+  flat->transform()->localScale = {1, 0, 1};
+  EXPECT_FALSE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 0}}));
+  EXPECT_FALSE(Physics::Raycast(alongZ, -1.f));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 7}}, &hit)) << "directions need not be unit length";
+  EXPECT_FLOAT_EQ(hit.distance, 4);
+  EXPECT_FALSE(flat->Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, &hit)) << "a box scaled flat to nothing is not hit";
+}
+
+// Screen points are pixels from the bottom-left corner; the centre ray goes along the camera's view.
+TEST_F(RaycastTest, CameraRaysThroughScreenPointsHitWhatIsShownThere) {
+  GameObject* camGo = GameObject::Create("camera");
+  camGo->tag = "MainCamera";
+  Camera* cam = camGo->AddComponent<Camera>();
+  camGo->transform()->localPosition = {0, 0, -10};
+  SphereCollider* ahead = Sphere({0, 0, 0}, 1);
+  SphereCollider* aside = Sphere({3, 2, 0}, 0.5f);
+  const Vec2 centre(Screen::width() / 2.f, Screen::height() / 2.f);
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Camera::main()->ScreenPointToRay(centre), &hit));
+  EXPECT_EQ(hit.collider, ahead);
+  ExpectNear(hit.point, {0, 0, -1});
+
+  Vec3 shown = cam->WorldToScreenPoint(aside->transform()->position());
+  EXPECT_GT(shown.x, centre.x);
+  EXPECT_GT(shown.y, centre.y) << "up in the world is up on the screen";
+  ASSERT_TRUE(Physics::Raycast(cam->ScreenPointToRay(Vec2(shown)), &hit));
+  EXPECT_EQ(hit.collider, aside);
+
+  Ray top = cam->ScreenPointToRay({centre.x, float(Screen::height())});
+  EXPECT_NEAR(top.direction.y / top.direction.z, std::tan(glm::radians(cam->fieldOfView / 2)), 1e-4f);
+  EXPECT_NEAR(glm::length(top.direction), 1, 1e-5f);
+
+  // Turned to look at the first sphere from the side.
+  camGo->transform()->localPosition = {10, 0, 0};
+  camGo->transform()->LookAt(Vec3(0, 0, 0));
+  ASSERT_TRUE(Physics::Raycast(cam->ScreenPointToRay(centre), &hit));
+  EXPECT_EQ(hit.collider, ahead);
+  ExpectNear(hit.point, {1, 0, 0});
+  ExpectNear(hit.normal, {1, 0, 0});
+}
