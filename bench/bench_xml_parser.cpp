@@ -2,10 +2,14 @@
 // string look-ups per second. Goals: Parse at most 2x pugixml's time; at least 10 million look-ups a second.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <pugixml.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/runtime.h"
+#include "localization/localizator.h"
 #include "localization/xml_parser.h"
 
 namespace {
@@ -70,6 +74,80 @@ void BM_Pugixml_Dom(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(t.size()));
 }
 BENCHMARK(BM_Pugixml_Dom)->Unit(benchmark::kMillisecond);
+
+// Both parsers in turn on the same text; "ratio" is our time over pugixml's (goal: at most 2).
+void BM_Parse_RatioToPugixml(benchmark::State& state) {
+  const std::string& t = Table();
+  using Clock = std::chrono::steady_clock;
+  double ours = 0, theirs = 0;
+  for (auto _ : state) {
+    auto a = Clock::now();
+    {
+      XMLTree root = XMLParser::Parse(t);
+      benchmark::DoNotOptimize(root);
+    }
+    auto b = Clock::now();
+    {
+      pugi::xml_document doc;
+      benchmark::DoNotOptimize(doc.load_buffer(t.data(), t.size()));
+    }
+    auto c = Clock::now();
+    ours += std::chrono::duration<double>(b - a).count();
+    theirs += std::chrono::duration<double>(c - b).count();
+    state.SetIterationTime(std::chrono::duration<double>(b - a).count());
+  }
+  state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+}
+BENCHMARK(BM_Parse_RatioToPugixml)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// String look-ups in the device's language, every key in ten languages (goal: at least 10 million a
+// second), beside the same keys in a plain map of texts. 200 keys is the size of the application's
+// tables, whose look-ups stay in cache; 10 000 keys cycled in order miss the cache on every look-up.
+struct LookUpTable {
+  std::vector<std::string> keys;
+  explicit LookUpTable(int count) {
+    const LanguageId langs[] = {LanguageId::English, LanguageId::German,   LanguageId::Spanish, LanguageId::French,
+                                LanguageId::Chinese, LanguageId::Japanese, LanguageId::Russian, LanguageId::Korean,
+                                LanguageId::Italian, LanguageId::Vietnamese};
+    Localizator::ResetForTests();
+    for (int i = 0; i < count; ++i) {
+      keys.push_back("planet_description_" + std::to_string(i));
+      for (size_t l = 0; l < std::size(langs); ++l)
+        Localizator::AddString(keys.back(), std::string(kLangs[l].sample), langs[l]);
+    }
+    Localizator::isInited = true;
+  }
+};
+
+void BM_Localizator_GetString(benchmark::State& state) {
+  engine::Runtime rt;
+  rt.app.systemLanguage = engine::SystemLanguage::Russian;
+  LookUpTable table(int(state.range(0)));
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Localizator::GetString(table.keys[i]));
+    if (++i == table.keys.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  Localizator::ResetForTests();
+}
+BENCHMARK(BM_Localizator_GetString)->Arg(200)->Arg(10000);
+
+void BM_PlainMap_Lookup(benchmark::State& state) {
+  std::unordered_map<std::string, std::string> map;
+  std::vector<std::string> keys;
+  for (int i = 0; i < state.range(0); ++i) {
+    keys.push_back("planet_description_" + std::to_string(i));
+    map[keys.back()] = kLangs[6].sample;
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(std::string(map.find(keys[i])->second));
+    if (++i == keys.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlainMap_Lookup)->Arg(200)->Arg(10000);
 
 }  // namespace
 

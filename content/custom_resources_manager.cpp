@@ -10,6 +10,7 @@
 #include "engine/core/application.h"
 #include "engine/core/scene_manager.h"
 #include "engine/gui/gui.h"
+#include "engine/render/sprite_renderer.h"
 #include "services/kiv_build_params_inside.h"
 #include "services/kiv_logger_console.h"
 #include "services/kiv_parse_json_config.h"
@@ -167,11 +168,12 @@ void CustomResourcesManager::CreatePlugins() {
 
 namespace {
 
-// Creates the plugin's object with its component, then one copy of it (the plugin keeps one instance).
-template <class T>
+// Creates the plugin's object with its component(s), then one copy of it (the plugin keeps one instance).
+template <class T, class... Extra>
 engine::GameObject* MakePlugin(const char* objectName) {
   engine::GameObject* go = engine::GameObject::Create(objectName);
   go->AddComponent<T>();
+  (go->AddComponent<Extra>(), ...);
   return engine::Instantiate(go);
 }
 
@@ -188,7 +190,7 @@ void CustomResourcesManager::CreatePlugin(const std::string& name) {
     MakePlugin<EventManagerStandIn>("Tallyon");
     pluginsNames += "    Tallyon\n";
   } else if (name == "KivLoggerConsole" && enableKivLogger) {
-    MakePlugin<KivLoggerConsoleStandIn>("KivLogger");
+    MakePlugin<KivLoggerConsoleStandIn, engine::SpriteRenderer>("KivLogger");  // shows the console's pictures
     pluginsNames += "    Kiv Logger\n";
   }
 }

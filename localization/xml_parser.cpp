@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "localization/xml_text_run.h"
+#include "localization/xml_char_run.h"
 #include "localization/xml_tree_builder.h"
 
 namespace {
@@ -18,8 +18,8 @@ constexpr char kOutside = '~';  // what cp, cn and cnn read beyond either end of
 class Walk {
  public:
   explicit Walk(std::string_view text) : build_(tree_) {
-    // A tree takes about four times its text; the copy of the text shares the first block.
-    build_.arena().Reserve(text.size() * 5);
+    // A string table's tree with the copy of its text takes about four times the text.
+    build_.arena().Reserve(text.size() * 4);
     s_ = build_.arena().Copy(text);  // texts of the tree are views into this copy
     current_ = &tree_;
     depthText_.resize(8);
@@ -211,7 +211,7 @@ class Walk {
 
   // Appends the characters from here up to (not including) the next stop character.
   template <class Stop>
-  void TakeRun(TextRun& into, Stop stop) {
+  void TakeRun(XMLCharRun& into, Stop stop) {
     size_t end = i_ + 1;
     while (end < s_.size() && !stop(s_[end])) ++end;
     into.Append(Here(), end - i_);
@@ -225,7 +225,7 @@ class Walk {
     text_.Clear();
   }
 
-  void FinishText(XMLNode& node, TextRun& text) {
+  void FinishText(XMLNode& node, XMLCharRun& text) {
     if (!text.empty()) XMLTreeBuilder::SetText(node, Keep(text));
     text.Clear();
   }
@@ -236,7 +236,7 @@ class Walk {
   }
 
   // A view that stays valid as long as the tree.
-  std::string_view Keep(const TextRun& t) { return t.spilled() ? build_.arena().Copy(t.view()) : t.view(); }
+  std::string_view Keep(const XMLCharRun& t) { return t.spilled() ? build_.arena().Copy(t.view()) : t.view(); }
 
   XMLTree tree_;
   XMLTreeBuilder build_;
@@ -244,8 +244,8 @@ class Walk {
   size_t i_ = 0;
   XMLNode* current_ = nullptr;
   XMLNodeList stack_;               // open ancestors of current_
-  std::vector<TextRun> depthText_;  // character data of each open node, by depth
-  TextRun text_, name_, attrName_, attrValue_;
+  std::vector<XMLCharRun> depthText_;  // character data of each open node, by depth
+  XMLCharRun text_, name_, attrName_, attrValue_;
   bool inInstruction_ = false, inComment_ = false, inCData_ = false, inTag_ = false;
   bool collectName_ = false, collectAttrName_ = false, collectAttrValue_ = false, quoted_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -14,48 +15,89 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-// Shortest round-trip digits and the decimal exponent of the first digit: 1234.5 -> "12345", 3.
-void ShortestDigits(double v, std::string* digits, int* exponent) {
+// Shortest round-trip digits of a positive finite value and the decimal exponent of the first digit:
+// 1234.5 -> "12345", 3. Returns the number of digits written to `digits` (at most 17).
+int ShortestDigits(double v, char* digits, int* exponent) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string_view text(buf, size_t(res.ptr - buf));
-  size_t e = text.find('e');
-  digits->clear();
-  for (char c : text.substr(0, e))
-    if (c >= '0' && c <= '9') digits->push_back(c);
-  *exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-  while (digits->size() > 1 && digits->back() == '0') digits->pop_back();
+  auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific);
+  *res.ptr = '\0';
+  int n = 0;
+  const char* p = buf;
+  for (; p < res.ptr && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') digits[n++] = *p;
+  *exponent = std::atoi(p + 1);
+  while (n > 1 && digits[n - 1] == '0') --n;
+  return n;
 }
 
-std::string Scientific(const std::string& digits, int exponent) {
-  std::string out(1, digits[0]);
-  if (digits.size() > 1) out += "." + digits.substr(1);
+void AppendScientific(std::string& out, const char* digits, int n, int exponent) {
+  out.push_back(digits[0]);
+  if (n > 1) {
+    out.push_back('.');
+    out.append(digits + 1, size_t(n - 1));
+  }
   out += exponent < 0 ? "E-" : "E+";
-  std::string exp = std::to_string(std::abs(exponent));
-  if (exp.size() < 2) exp.insert(0, "0");
-  return out + exp;
+  int e = std::abs(exponent);
+  if (e < 10) out.push_back('0');
+  char buf[8];
+  auto res = std::to_chars(buf, buf + sizeof buf, e);
+  out.append(buf, res.ptr);
 }
 
-std::string Fixed(const std::string& digits, int exponent) {
+void AppendFixed(std::string& out, const char* digits, int n, int exponent) {
   int scale = exponent + 1;  // digits before the decimal point
-  if (scale <= 0) return "0." + std::string(size_t(-scale), '0') + digits;
-  if (size_t(scale) >= digits.size()) return digits + std::string(size_t(scale) - digits.size(), '0');
-  return digits.substr(0, size_t(scale)) + "." + digits.substr(size_t(scale));
+  if (scale <= 0) {
+    out += "0.";
+    out.append(size_t(-scale), '0');
+    out.append(digits, size_t(n));
+  } else if (scale >= n) {
+    out.append(digits, size_t(n));
+    out.append(size_t(scale - n), '0');
+  } else {
+    out.append(digits, size_t(scale));
+    out.push_back('.');
+    out.append(digits + scale, size_t(n - scale));
+  }
 }
 
 }  // namespace
 
-std::string FormatInvariantNumber(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  std::string sign = std::signbit(value) ? "-" : "";
-  if (value == 0) return sign + "0";
-  std::string digits;
+void AppendInvariantNumber(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "-Infinity" : "Infinity";
+    return;
+  }
+  if (std::signbit(value)) out.push_back('-');
+  const double a = std::fabs(value);
+  if (a == 0) {
+    out.push_back('0');
+    return;
+  }
+  if (a < 1e15 && a == std::floor(a)) {  // whole numbers are the common case and always fixed
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(a));
+    out.append(buf, res.ptr);
+    return;
+  }
+  char digits[32];
   int exponent = 0;
-  ShortestDigits(std::fabs(value), &digits, &exponent);
+  int n = ShortestDigits(a, digits, &exponent);
   int scale = exponent + 1;
-  bool scientific = scale > std::max(int(digits.size()), 15) || scale < -3;
-  return sign + (scientific ? Scientific(digits, exponent) : Fixed(digits, exponent));
+  if (scale > std::max(n, 15) || scale < -3) {
+    AppendScientific(out, digits, n, exponent);
+  } else {
+    AppendFixed(out, digits, n, exponent);
+  }
+}
+
+std::string FormatInvariantNumber(double value) {
+  std::string out;
+  AppendInvariantNumber(out, value);
+  return out;
 }
 
 bool ParseInvariantInt(std::string_view text, int* out) {

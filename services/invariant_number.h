@@ -9,6 +9,7 @@
 #include <string_view>
 
 std::string FormatInvariantNumber(double value);
+void AppendInvariantNumber(std::string& out, double value);
 // An optionally signed run of digits within int32, blanks around it allowed.
 bool ParseInvariantInt(std::string_view text, int* out);
 // A decimal floating-point number ("0.95", "-1e3", "+.5"), blanks around it allowed.

@@ -253,13 +253,22 @@ class Writer {
  private:
   bool WriteNumber(double d) {
     if (!std::isfinite(d)) return false;
-    out += FormatInvariantNumber(d);
+    AppendInvariantNumber(out, d);
     return true;
+  }
+
+  static bool NeedsEscape(char c) {
+    return c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t';
   }
 
   void WriteString(const std::string& s) {
     out.push_back('"');
-    for (char c : s) {
+    size_t run = 0;  // characters written unchanged are copied in one go
+    for (size_t i = 0; i < s.size(); ++i) {
+      const char c = s[i];
+      if (!NeedsEscape(c)) continue;
+      out.append(s, run, i - run);
+      run = i + 1;
       switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -268,9 +277,10 @@ class Writer {
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
-        default: out.push_back(c);
+        default: break;
       }
     }
+    out.append(s, run, std::string::npos);
     out.push_back('"');
   }
 

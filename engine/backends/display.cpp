@@ -2,7 +2,9 @@
 
 #include "engine/backends/user_folders.h"
 #include "engine/core/log.h"
+#include "engine/render/font_library.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/text_measure.h"
 
 namespace engine {
 
@@ -12,6 +14,9 @@ bool Display::Open(const DisplayOptions& options) {
   Close();
   options_ = options;
   runtime_ = &Runtime::Current();
+  // Layout measures with the real glyphs whether or not anything gets drawn.
+  FontLibrary& fonts = runtime_->GetService<FontLibrary>();
+  if (fonts.EnsureLoaded()) fonts.InstallMeasure(runtime_->GetService<TextMeasure>());
   std::string why;
   if (!window_.Open(options, &why)) {
     lastError_ = "no OpenGL 3.3 or OpenGL ES 3.0 driver available (" + why + ")";

@@ -86,6 +86,7 @@ bool SdlInput::Handle(const SDL_Event& e, Runtime& rt, float ppp, int dw, int dh
       if (e.key.repeat) return true;
       in.FeedKey(KeyNameOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
       return true;
+    case SDL_TEXTINPUT: in.FeedText(e.text.text); return true;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) rt.SetFocus(true);
       else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) rt.SetFocus(false);

@@ -1,6 +1,6 @@
 #pragma once
 // Turns SDL events into engine input: mouse buttons, position and wheel ("Mouse ScrollWheel"),
-// touches with phases (SDL also reports the first finger as the mouse), keys by name, focus changes
+// touches with phases (SDL also reports the first finger as the mouse), keys by name, typed text, focus changes
 // and the quit request. Positions become drawable pixels with the origin at the bottom-left.
 //
 //   SdlInput input;

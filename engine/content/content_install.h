@@ -6,7 +6,7 @@
 //   engine::Runtime rt;
 //   rt.app.dataPath = "assets";
 //   engine::InstallContent(rt);      // build list, scene builder, engine types
-//   RegisterAllTypes(engine::Types());
+//   RegisterMyTypes(engine::Types());      // the application's own component and asset types
 //   rt.scenes.OpenNow(rt.scenes.buildList()[0]);
 #include <optional>
 #include <string>

@@ -112,11 +112,12 @@ GameObject* ObjectBuilder::CreatePlain(const Json& entry, Transform* parent, con
   ApplyObjectKeys(go, entry, place, false);
 
   if (placementEntry && placementType) {
-    std::string cplace = file_ + ": " + place + ", component " + placementType->name;
-    if (auto cid = IdKeyOf(*placementEntry, place + ", component " + placementType->name); !cid.empty())
-      Register(cid, go->transform(), cplace);
+    const std::string cplace = place + ", component " + placementType->name;
+    for (auto& [key, value] : placementEntry->items())
+      if (!IsOneOf(key, {"id", "type", "fields"})) Error(cplace + ": unknown key '" + key + "'");
+    Register(IdKeyOf(*placementEntry, cplace), go->transform(), cplace);
     if (auto f = placementEntry->find("fields"); f != placementEntry->end())
-      fields_.push_back({go->transform(), placementType, &*f, cplace});
+      fields_.push_back({go->transform(), placementType, &*f, file_ + ": " + cplace});
   }
   if (list) AddComponents(go, *list, place, placementEntry);
   if (auto it = entry.find("children"); it != entry.end()) AddChildren(go, *it);

@@ -82,9 +82,17 @@ bool ReadContext::ReadEnum(const std::type_info& type, const Json& j, std::int64
     Error("enumeration " + ShortTypeName(type) + " is not registered (Types().Enum<E>)");
     return false;
   }
+  std::string names;
+  for (auto& [n, v] : t->enumValues) names += (names.empty() ? "" : ", ") + n;
+  // Only registered values: anything else would be a value the code has no case for.
   if (j.is_number_integer()) {
-    *value = j.get<std::int64_t>();
-    return true;
+    for (auto& [n, v] : t->enumValues)
+      if (j.get<std::int64_t>() == v) {
+        *value = v;
+        return true;
+      }
+    Error(j.dump() + " is not a " + t->name + " value (one of: " + names + ")");
+    return false;
   }
   if (j.is_string()) {
     const std::string s = j.get<std::string>();
@@ -93,8 +101,6 @@ bool ReadContext::ReadEnum(const std::type_info& type, const Json& j, std::int64
         *value = v;
         return true;
       }
-    std::string names;
-    for (auto& [n, v] : t->enumValues) names += (names.empty() ? "" : ", ") + n;
     Error("'" + s + "' is not a " + t->name + " (one of: " + names + ")");
     return false;
   }

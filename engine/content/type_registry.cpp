@@ -20,8 +20,13 @@ TypeInfo* TypeRegistry::Add(const std::string& name, std::type_index type, TypeK
   info->type = type;
   info->kind = kind;
   TypeInfo* raw = info.get();
-  if (name.empty() || byName_.count(name) || byType_.count(type)) {
-    Debug::LogError("Type '" + name + "' (" + type.name() + ") is registered twice or has no name; this registration is ignored.");
+  std::string why;
+  if (name.empty()) why = "it has no name";
+  else if (byName_.count(name)) why = "the name is taken by another registration";
+  else if (auto it = byType_.find(type); it != byType_.end()) why = "its class is already registered as '" + it->second->name + "'";
+  if (!why.empty()) {
+    // Builder calls on a rejected registration still work; they change nothing the loader uses.
+    Debug::LogError("Type '" + name + "' is not registered: " + why + ".");
     rejected_.push_back(std::move(info));
     return raw;
   }

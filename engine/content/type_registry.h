@@ -12,7 +12,7 @@
 // Field types: bool, integers, float, double, std::string, registered enums, Vec2/Vec3/Vec4, Quat (Euler
 // degrees in files), Color, std::vector<X>, registered structs, std::shared_ptr<A> of an Asset type (a
 // resource path), Ref<GameObject>/Ref<SomeComponent> (a local id), TemplateRef (a template path), and any
-// type with a ValueCodec specialisation. The registry is a per-runtime service: engine::Types().
+// type given a ValueCodec<T> of its own. The registry is a per-runtime service: engine::Types().
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -89,7 +89,7 @@ class TypeRegistry : public Service {
       // Through the typed call, so the frame loop learns which callbacks T overrides.
       t->addTo = [](GameObject* go) -> engine::Component* { return go->AddComponent<T>(); };
     }
-    return TypeBuilder<T>(*this, t);
+    return TypeBuilder<T>(t);
   }
   template <class T> TypeBuilder<T> Asset(const std::string& name) {
     static_assert(std::is_base_of_v<engine::Asset, T>, "Asset<T>: T must derive from engine::Asset");
@@ -98,10 +98,10 @@ class TypeRegistry : public Service {
     t->fromObject = [](Object* o) -> void* { return static_cast<T*>(o); };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
       t->makeAsset = [] { return std::shared_ptr<engine::Asset>(std::make_shared<T>()); };
-    return TypeBuilder<T>(*this, t);
+    return TypeBuilder<T>(t);
   }
   template <class T> TypeBuilder<T> Struct(const std::string& name) {
-    return TypeBuilder<T>(*this, Add(name, typeid(T), TypeKind::Struct));
+    return TypeBuilder<T>(Add(name, typeid(T), TypeKind::Struct));
   }
   template <class E> void Enum(const std::string& name, std::initializer_list<std::pair<const char*, E>> values) {
     static_assert(std::is_enum_v<E>, "Enum<E>: E must be an enumeration");
@@ -148,7 +148,7 @@ TypeRegistry& Types();
 template <class T>
 class TypeBuilder {
  public:
-  TypeBuilder(TypeRegistry& r, TypeInfo* t) : registry_(r), info_(t) {}
+  explicit TypeBuilder(TypeInfo* t) : info_(t) {}
 
   // Fields of B (registered on its own) belong to this type too.
   template <class B> TypeBuilder& Base() {
@@ -217,7 +217,6 @@ class TypeBuilder {
   const TypeInfo& info() const { return *info_; }
 
  private:
-  TypeRegistry& registry_;
   TypeInfo* info_;
 };
 

@@ -3,13 +3,13 @@
 //   Read:    false (error logged through the context, `out` unchanged) when the value is unusable
 //   Copy:    dst takes src; references into the copied subtree are remapped to the copy
 //   Release: drops asset handles (breaks reference cycles between cached assets)
-// A module can teach the loader a value type of its own by specialising ValueCodec<T> before registering
-// a field of that type.
+// A module can teach the loader a value type of its own with `template <> struct ValueCodec<T>`, declared before
+// it registers a field of that type.
 #include <cmath>
-#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -184,6 +184,32 @@ struct ValueCodec<std::vector<X>> {
   }
 };
 
+// Absent (null) or a value.
+template <class X>
+struct ValueCodec<std::optional<X>> {
+  static bool Read(const Json& j, std::optional<X>& out, ReadContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return true;
+    }
+    X x = out.value_or(X{});
+    if (!ValueCodec<X>::Read(j, x, ctx)) return false;
+    out = std::move(x);
+    return true;
+  }
+  static void Copy(const std::optional<X>& src, std::optional<X>& dst, const CopyContext& ctx) {
+    if (!src) {
+      dst.reset();
+      return;
+    }
+    if (!dst) dst.emplace();
+    ValueCodec<X>::Copy(*src, *dst, ctx);
+  }
+  static void Release(std::optional<X>& v, TypeRegistry& types) {
+    if (v) ValueCodec<X>::Release(*v, types);
+  }
+};
+
 // An asset by resource path ("Planets/Mars"); null or "" for none.
 template <class A>
 struct ValueCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
@@ -205,12 +231,12 @@ struct ValueCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, 
   static void Release(std::shared_ptr<A>& v, TypeRegistry&) { v.reset(); }
 };
 
-// A scene object or component by local id; a component field also accepts an object's id (its first
+// A scene object or component by local id (null or "" for none); a component field also accepts an object's id (its first
 // component of that type), an object field a component's id (its object).
 template <class T>
 struct ValueCodec<Ref<T>, std::enable_if_t<std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>>> {
   static bool Read(const Json& j, Ref<T>& out, ReadContext& ctx) {
-    if (j.is_null()) {
+    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
       out.reset();
       return true;
     }

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
-
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

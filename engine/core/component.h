@@ -33,7 +33,7 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject* gameObject() const { return owner_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);  // OnEnable/OnDisable when the object is active
@@ -65,13 +65,15 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
 
   // Set when this component should receive per-frame calls; components that only react to
-  // events can clear it in their constructor to keep the frame loop lean.
+  // events can clear it in their constructor to keep the frame loop lean. Read once, when the
+  // component is added (clearing it later still stops the calls; setting it later does not start them).
   bool wantsUpdate = true;
 
  private:
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, which never changes; kept here for the frame loop
   std::string typeName_;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -30,6 +30,7 @@ void GameObject::SetActive(bool on) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, std::string typeName) {
   c->owner_ = this;
+  c->transform_ = transform_;
   c->typeName_ = std::move(typeName);
   Component* raw = c.get();
   components_.push_back(std::move(c));

@@ -1,6 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include "engine/core/log.h"
+#include "engine/net/file_transfer.h"
 #include "engine/net/web_request_service.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
   return std::shared_ptr<WebRequest>(new WebRequest(url));
 }
 
+WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
 WebRequest::~WebRequest() = default;
 
 AsyncOperationRef WebRequest::Send() {

@@ -1,6 +1,7 @@
 #pragma once
 // An asynchronous GET of a file://, http:// or https:// URL. Transfers advance only when the
-// runtime's WebRequestService polls them at the start of each frame, so nothing blocks a frame.
+// runtime's WebRequestService polls them at the start of each frame, so nothing blocks a frame
+// (a local file is read a few megabytes a frame).
 //
 //   auto req = engine::WebRequest::Get(url);
 //   req->timeout = 10;                       // seconds for the whole transfer; 0: no limit
@@ -15,6 +16,7 @@
 
 namespace engine {
 
+class FileTransfer;
 class WebRequestService;
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
@@ -24,7 +26,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
 
-  int timeout = 0;  // seconds; read when Send is called
+  int timeout = 0;  // seconds for an http(s) transfer, 0 for none; read when Send is called
 
   // Starts the transfer; the operation finishes (also on failure) in a later frame. A second call
   // returns the same operation.
@@ -47,12 +49,13 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 
  private:
   friend class WebRequestService;
-  explicit WebRequest(std::string url) : url_(std::move(url)) {}
+  explicit WebRequest(std::string url);
 
   std::string url_;
   AsyncOperationRef op_;
   WebRequestService* service_ = nullptr;  // set while the transfer runs
   void* easy_ = nullptr;                   // the transfer's curl handle while it runs
+  std::unique_ptr<FileTransfer> file_;     // instead, for a file:// URL
   std::string body_;
   std::string error_;
   long responseCode_ = 0;

@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/net/file_transfer.h"
 #include "engine/net/web_request.h"
 
 namespace engine {
@@ -33,7 +35,7 @@ CURL* MakeEasy(WebRequest& req, std::string& body, char* errorBuffer, int timeou
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "file,http,https");
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");  // file:// is read by FileTransfer
   // A server must not be able to redirect us into the local file system.
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -52,23 +54,42 @@ WebRequestService::WebRequestService() {
 }
 
 WebRequestService::~WebRequestService() {
-  for (auto& [easy, req] : running_) {
-    Release(*req);
-    req->error_ = "aborted";
-    req->done_ = true;
-    req->op_->failed = true;
-    req->op_->isDone = true;  // no callback: its owners are being torn down with the runtime
-  }
+  auto abandon = [this](WebRequest& req) {
+    Release(req);
+    req.error_ = "aborted";
+    req.body_.clear();
+    req.done_ = true;
+    req.op_->failed = true;
+    req.op_->isDone = true;  // no callback: its owners are being torn down with the runtime
+  };
+  for (auto& [easy, req] : running_) abandon(*req);
+  for (auto& req : files_) abandon(*req);
+  for (auto& req : failedToStart_) abandon(*req);
   running_.clear();
-  for (auto& req : failedToStart_) {
-    req->done_ = true;
-    req->op_->failed = true;
-    req->op_->isDone = true;
-  }
+  files_.clear();
+  failedToStart_.clear();
   if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void WebRequestService::Start(const std::shared_ptr<WebRequest>& req) {
+  if (FileTransfer::IsFileUrl(req->url_)) StartFile(req);
+  else StartCurl(req);
+}
+
+void WebRequestService::StartFile(const std::shared_ptr<WebRequest>& req) {
+  auto file = std::make_unique<FileTransfer>();
+  if (!file->Open(req->url_, &req->error_)) {
+    failedToStart_.push_back(req);
+    return;
+  }
+  req->expected_ = file->size();
+  req->body_.reserve(file->size());
+  req->file_ = std::move(file);
+  req->service_ = this;
+  files_.push_back(req);
+}
+
+void WebRequestService::StartCurl(const std::shared_ptr<WebRequest>& req) {
   CURL* easy = multi_ ? MakeEasy(*req, req->body_, req->curlError_, req->timeout) : nullptr;
   if (!easy || curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
     if (easy) curl_easy_cleanup(easy);
@@ -85,8 +106,27 @@ void WebRequestService::Poll() {
   auto failed = std::move(failedToStart_);
   failedToStart_.clear();
   for (auto& req : failed) Finish(req);
-  if (!multi_ || running_.empty()) return;
+  PollFiles();
+  PollCurl();
+}
 
+void WebRequestService::PollFiles() {
+  auto files = files_;  // completion callbacks may start or abort requests
+  for (auto& req : files) {
+    if (!req->file_) continue;  // aborted meanwhile
+    bool end = req->file_->ReadSome(kFileBytesPerPoll, &req->body_, &req->error_);
+    req->downloaded_ = req->body_.size();
+    req->op_->progress = req->downloadProgress();
+    if (!end) continue;
+    std::erase(files_, req);
+    if (!req->error_.empty()) req->body_.clear();
+    Release(*req);
+    Finish(req);
+  }
+}
+
+void WebRequestService::PollCurl() {
+  if (!multi_ || running_.empty()) return;
   CURLM* multi = static_cast<CURLM*>(multi_);
   int stillRunning = 0;
   curl_multi_perform(multi, &stillRunning);
@@ -97,7 +137,9 @@ void WebRequestService::Poll() {
 }
 
 void WebRequestService::Wait(int maxMs) {
-  if (multi_ && !running_.empty()) curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, maxMs, nullptr);
+  bool readyNow = !files_.empty() || !failedToStart_.empty();  // the next poll has work without waiting
+  if (!readyNow && multi_ && !running_.empty())
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, maxMs, nullptr);
 }
 
 void WebRequestService::UpdateProgress(WebRequest& req) {
@@ -127,10 +169,17 @@ void WebRequestService::Complete(void* easy, int result) {
 }
 
 void WebRequestService::Abort(WebRequest* req) {
-  auto it = running_.find(req->easy_);
-  if (it == running_.end()) return;
-  std::shared_ptr<WebRequest> keep = it->second;
-  running_.erase(it);
+  std::shared_ptr<WebRequest> keep;
+  if (auto it = running_.find(req->easy_); req->easy_ && it != running_.end()) {
+    keep = it->second;
+    running_.erase(it);
+  } else if (auto f = std::find_if(files_.begin(), files_.end(), [req](auto& r) { return r.get() == req; });
+             f != files_.end()) {
+    keep = *f;
+    files_.erase(f);
+  } else {
+    return;
+  }
   Release(*keep);
   keep->error_ = "aborted";
   keep->body_.clear();
@@ -143,6 +192,7 @@ void WebRequestService::Release(WebRequest& req) {
     curl_easy_cleanup(static_cast<CURL*>(req.easy_));
   }
   req.easy_ = nullptr;
+  req.file_.reset();
   req.service_ = nullptr;
 }
 

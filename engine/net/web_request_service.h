@@ -28,11 +28,18 @@ class WebRequestService : public Service {
   void Poll();
   // Blocks up to `maxMs` milliseconds until some transfer can advance; never call it inside a frame.
   void Wait(int maxMs);
-  size_t activeCount() const { return running_.size() + failedToStart_.size(); }
+  size_t activeCount() const { return running_.size() + files_.size() + failedToStart_.size(); }
+
+  // Bytes of a local file read per request and poll.
+  static constexpr size_t kFileBytesPerPoll = 4u << 20;
 
  private:
   friend class WebRequest;
   void Start(const std::shared_ptr<WebRequest>& req);
+  void StartCurl(const std::shared_ptr<WebRequest>& req);
+  void StartFile(const std::shared_ptr<WebRequest>& req);
+  void PollFiles();
+  void PollCurl();
   void Abort(WebRequest* req);
   void Complete(void* easy, int result);
   void Release(WebRequest& req);
@@ -41,6 +48,7 @@ class WebRequestService : public Service {
 
   void* multi_ = nullptr;
   std::unordered_map<void*, std::shared_ptr<WebRequest>> running_;  // by curl handle
+  std::vector<std::shared_ptr<WebRequest>> files_;                   // file:// reads in progress
   std::vector<std::shared_ptr<WebRequest>> failedToStart_;           // finished at the next poll
 };
 

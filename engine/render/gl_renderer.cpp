@@ -2,12 +2,17 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/runtime.h"
+#include "engine/gui/gui_service.h"
+#include "engine/render/font_library.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
 GlRenderer::GlRenderer(GlApi& gl, GlslDialect dialect) : gl_(gl), dialect_(dialect) {}
 
 GlRenderer::~GlRenderer() {
+  gui_.reset();
+  ui_.reset();
   scene_.reset();
   batch_.reset();
   lit_.program.Release();
@@ -20,6 +25,8 @@ bool GlRenderer::Init(std::string* error) {
   cache_ = std::make_unique<GpuCache>(gl_);
   batch_ = std::make_unique<ColorBatch>(gl_);
   scene_ = std::make_unique<ScenePass>(gl_, *cache_, lit_, color_, *batch_, spriteTextures_);
+  ui_ = std::make_unique<UiPass>(gl_, *cache_, color_, *batch_, spriteTextures_);
+  gui_ = std::make_unique<GuiPass>(gl_, color_);
   return true;
 }
 
@@ -38,6 +45,15 @@ void GlRenderer::RenderFrame(int width, int height) {
   if (!cameras.empty()) {
     SceneContents scene = SceneContents::Gather(rt.world);
     for (Camera* cam : cameras) scene_->Draw(*cam, scene, width, height, stats_);
+  }
+  // Services that were never asked for have nothing to draw, so they are found, not created.
+  if (UiSystem* ui = rt.FindService<UiSystem>()) {
+    FontLibrary* fonts = rt.FindService<FontLibrary>();
+    ui_->Draw(ui->drawList(), fonts && fonts->loaded() ? fonts : nullptr, width, height, stats_);
+  }
+  if (GUIService* gui = rt.FindService<GUIService>()) {
+    gui_->PrepareFonts(gui->fonts());
+    gui_->Draw(gui->drawData(), width, height, stats_);
   }
 }
 

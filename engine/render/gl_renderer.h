@@ -12,9 +12,11 @@
 #include "engine/render/color_batch.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/gpu_cache.h"
+#include "engine/render/gui_pass.h"
 #include "engine/render/render_programs.h"
 #include "engine/render/scene_pass.h"
 #include "engine/render/sprite_textures.h"
+#include "engine/render/ui_pass.h"
 
 namespace engine {
 
@@ -41,6 +43,8 @@ class GlRenderer {
   std::unique_ptr<ColorBatch> batch_;
   SpriteTextures spriteTextures_;
   std::unique_ptr<ScenePass> scene_;
+  std::unique_ptr<UiPass> ui_;
+  std::unique_ptr<GuiPass> gui_;
   FrameStats stats_;
   long frames_ = 0;
 };

@@ -16,11 +16,10 @@ void EventTrigger::Add(Type type, std::function<void()> fn) {
 
 void EventTrigger::Fire(Type type, const PointerEventData* e) {
   current = e;
-  auto entries = triggers;  // a callback may change the list
+  // By index: a callback may add entries.
   for (size_t i = 0; i < triggers.size(); ++i)
     if (triggers[i].eventID == type) triggers[i].callback.Raise();
   current = nullptr;
-  (void)entries;
 }
 
 }  // namespace engine

@@ -7,9 +7,6 @@
 #include "services/hub/privacy_button.h"
 
 void RegisterHubTypes(engine::TypeRegistry& types) {
-  types.Struct<AutoInterstitialScene>("AutoInterstitialScene")
-      .Field("name", &AutoInterstitialScene::name)
-      .Field("skip", &AutoInterstitialScene::skip);
   types.Component<KivEvents>("KivEvents")
       .Field("autoInterstitialScenes", &KivEvents::autoInterstitialScenes)
       .Field("DebugMode", &KivEvents::DebugMode)

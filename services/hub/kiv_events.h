@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/component.h"
@@ -20,7 +21,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/native/native_messages.h"
 #include "services/bridge/plugin_debug_menu.h"
-#include "services/hub/auto_interstitial_scene.h"
+#include "services/auto_interstitial_scene.h"
 #include "services/kiv_logger.h"
 
 class KivEvents : public engine::Component, public engine::NativeMessageReceiver {
@@ -31,7 +32,8 @@ class KivEvents : public engine::Component, public engine::NativeMessageReceiver
   static constexpr const char* GAME_OBJECT_NAME = "KivEvents";
 
   // Settings (while customCodeEnable, the resource manager's mirrors overwrite them every frame).
-  AutoInterstitialScene::List autoInterstitialScenes;
+  // An empty scene list counts as none: every scene qualifies.
+  std::vector<AutoInterstitialScene> autoInterstitialScenes;
   bool DebugMode = false;
   bool DebugMenu = false;
   bool HandleController = false;  // carried, not read here
@@ -53,7 +55,7 @@ class KivEvents : public engine::Component, public engine::NativeMessageReceiver
   inline static bool isInit = false;
   inline static std::string currentGameObjectName;
   inline static bool customCodeEnable = false;
-  inline static AutoInterstitialScene::List ccAutoInterstitialScenes;
+  inline static std::vector<AutoInterstitialScene> ccAutoInterstitialScenes;
   inline static bool ccDebugMode = false;
   inline static bool ccDebugMenu = false;
   inline static bool ccHandleController = false;

@@ -33,6 +33,7 @@ const Case kCases[] = {
     {"fraction for an integer", ShipWith(R"("laps": 2.5)"), kAt + "'laps': expected a whole number"},
     {"number for a flag", ShipWith(R"("loop": 1)"), kAt + "'loop': expected true or false"},
     {"unknown enum name", ShipWith(R"("mode": "Fast")"), kAt + "'mode': 'Fast' is not a Mode (one of: Idle, Orbit, Follow)"},
+    {"unregistered enum number", ShipWith(R"("mode": 7)"), kAt + "'mode': 7 is not a Mode value (one of: Idle, Orbit, Follow)"},
     {"short vector", ShipWith(R"("offset": [1, 2])"), kAt + "'offset': expected 3 numbers, found 2"},
     {"bad colour", ShipWith(R"("tint": "#12345")"), kAt + "'tint': expected a colour"},
     {"bad list element", ShipWith(R"("waypoints": [{"label": "a"}, {"label": 5}])"),

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/content/asset.h"
+#include "engine/content/resources.h"
 #include "engine/content/template_ref.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/runtime.h"

@@ -49,7 +49,9 @@ TEST_F(SceneLoadingTest, BuildListAndSceneThroughSceneManager) {
   GameObject* sun = Root("Sun");
   ASSERT_TRUE(sun);
   ASSERT_EQ(sun->transform()->childCount(), 1);
-  EXPECT_EQ(sun->transform()->GetChild(0)->localPosition, Vec3(5, 0, 0));
+  Transform* orbit = sun->transform()->GetChild(0);
+  EXPECT_EQ(orbit->localPosition, Vec3(5, 0, 0));
+  EXPECT_NEAR(orbit->localEulerAngles().y, 90, 1e-3);
   EXPECT_FALSE(Root("Ship")) << "the previous scene is gone";
   EXPECT_EQ(errors, std::vector<std::string>{});
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -40,8 +41,10 @@ struct WebRequestTest : ::testing::Test {
   }
   ~WebRequestTest() override {
     for (auto& f : files_) fs::remove(f);
+    fs::remove(fifo_);
   }
   std::vector<std::string> files_;
+  std::string fifo_ = (fs::temp_directory_path() / ("net-test-fifo-" + std::to_string(getpid()))).string();
 };
 
 }  // namespace
@@ -64,6 +67,40 @@ TEST_F(WebRequestTest, FileUrlGivesBytesAndCodeZeroInALaterFrame) {
   EXPECT_TRUE(op->isDone);
   EXPECT_FALSE(op->failed);
   EXPECT_EQ(completions, 1);
+  EXPECT_EQ(rt.GetService<WebRequestService>().activeCount(), 0u);
+}
+
+// A file larger than one frame's slice arrives over several frames, with progress in between.
+TEST_F(WebRequestTest, LargeFileIsReadOverSeveralFrames) {
+  const size_t slice = WebRequestService::kFileBytesPerPoll;
+  std::string content(2 * slice + 123, '\0');
+  for (size_t i = 0; i < content.size(); ++i) content[i] = char(i % 253);
+  std::string path = TempFile(content);
+  std::string spaced = path + " with space";
+  fs::rename(path, spaced);
+  files_.push_back(spaced);
+
+  for (std::string url : {"file://" + path + "%20with%20space", "file://localhost" + path + "%20with%20space"}) {
+    SCOPED_TRACE(url);
+    auto req = WebRequest::Get(url);
+    req->Send();
+    rt.Step(1.0 / 60);
+    EXPECT_FALSE(req->isDone());
+    EXPECT_EQ(req->downloadedBytes(), slice);
+    EXPECT_GT(req->downloadProgress(), 0.4f);
+    EXPECT_LT(req->downloadProgress(), 0.6f);
+    rt.RunFrames(2);
+    ASSERT_TRUE(req->isDone());
+    EXPECT_TRUE(req->succeeded()) << req->error();
+    EXPECT_TRUE(req->text() == content);
+  }
+
+  auto stopped = WebRequest::Get("file://" + path + "%20with%20space");
+  stopped->Send();
+  rt.Step(1.0 / 60);
+  stopped->Abort();
+  EXPECT_EQ(stopped->error(), "aborted");
+  EXPECT_TRUE(stopped->text().empty());
   EXPECT_EQ(rt.GetService<WebRequestService>().activeCount(), 0u);
 }
 
@@ -99,12 +136,16 @@ TEST_F(WebRequestTest, HttpResultsByRoute) {
 
 TEST_F(WebRequestTest, FailuresAreReportedNotThrown) {
   LoopbackHttpServer server;
+  ASSERT_EQ(mkfifo(fifo_.c_str(), 0600), 0);
   struct Case {
     const char* what;
     std::string url;
   };
   const Case cases[] = {
       {"missing file", "file:///nonexistent/orrery/none.txt"},
+      {"folder", "file://" + fs::temp_directory_path().string()},
+      {"pipe, which would block the frame", "file://" + fifo_},
+      {"file on another host", "file://example.com/etc/hostname"},
       {"unsupported scheme", "ftp://127.0.0.1/x"},
       {"malformed", "http://[::1"},
       {"empty", ""},

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/content/type_registry.h"
 #include "engine/core/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_types.h"
 #include "engine/physics/sphere_collider.h"
 
 using namespace engine;
@@ -186,4 +188,22 @@ TEST_F(RaycastTest, CameraRaysThroughScreenPointsHitWhatIsShownThere) {
   EXPECT_EQ(hit.collider, ahead);
   ExpectNear(hit.point, {1, 0, 0});
   ExpectNear(hit.normal, {1, 0, 0});
+}
+
+// Scene files name the shapes and their fields, the shared centre included.
+TEST_F(RaycastTest, ShapesReadFromContentFields) {
+  rt.log.set_echo(false);
+  TypeRegistry& types = Types();
+  RegisterPhysicsTypes(types);
+  ReadContext ctx(types, "test.scene.json");
+  SphereCollider* sphere = Sphere({0, 0, 0}, 1);
+  BoxCollider* box = Box({0, 0, 0}, {1, 1, 1});
+  types.ReadFields(*types.Find("SphereCollider"), sphere, Json::parse(R"({"center": [0, 0, 5], "radius": 2})"), ctx);
+  types.ReadFields(*types.Find("BoxCollider"), box, Json::parse(R"({"center": [1, 2, 3], "size": [4, 5, 6]})"), ctx);
+  EXPECT_EQ(ctx.errorCount(), 0);
+  ExpectNear(sphere->center, {0, 0, 5});
+  EXPECT_EQ(sphere->radius, 2);
+  ExpectNear(box->center, {1, 2, 3});
+  ExpectNear(box->size, {4, 5, 6});
+  EXPECT_EQ(types.Find("Collider")->makeComponent, nullptr) << "the base shape is abstract";
 }

@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/trail_renderer.h"
 #include "frame_fixture.h"
 
@@ -169,6 +170,59 @@ TEST_F(SceneRenderTest, TrailFollowsTheBodyAndFadesTowardsItsEnd) {
   trail->Clear();
   rt.Step(1.0);
   EXPECT_EQ(Grab().CountUnlike(0, 0, pic.width, pic.height, kBackground, 2), 0) << "a cleared trail starts empty";
+}
+
+TEST_F(SceneRenderTest, CutawaySphereOpensTowardsItsForwardAxisAndShowsItsShells) {
+  MakeCamera({0, 0, -10});
+  GameObject* light = GameObject::Create("Light");
+  light->AddComponent<Light>()->intensity = 0.2f;  // shining along +z, into the cut
+  RenderSettings::Current().ambientLight = {0.9f, 0.9f, 0.9f, 1};
+  GameObject* go = GameObject::Create("Cutaway");
+  go->transform()->localScale = Vec3(4);
+  go->transform()->set_rotation(LookRotation({0, 0, -1}));  // forward at the camera
+  auto mesh = std::make_shared<Mesh>();
+  mesh->shape = MeshShape::CutawaySphere;
+  mesh->shells = {{0.4f, {1, 0, 0, 1}}, {1.0f, {0, 0, 1, 1}}};
+  mesh->OnLoaded();
+  go->AddComponent<MeshFilter>()->mesh = mesh;
+  auto outer = std::make_shared<Material>();
+  outer->color = {0, 1, 0, 1};
+  go->AddComponent<MeshRenderer>()->sharedMaterials = {outer};  // the cut faces keep their vertex colours
+  rt.Step(1.0 / 60);
+  Picture pic = Grab();
+  Save("cutaway.png");
+  auto hue = [&](int x, int y) {
+    const uint8_t* p = pic.At(x, y);
+    return p[0] > p[1] + 60 && p[0] > p[2] + 60 ? 'r' : p[1] > p[0] + 60 && p[1] > p[2] + 60 ? 'g'
+           : p[2] > p[0] + 60 && p[2] > p[1] + 60 ? 'b' : '?';
+  };
+  int cx = pic.width / 2, cy = pic.height / 2;
+  EXPECT_EQ(hue(cx, cy), 'r') << "the core at the centre of the cut";
+  EXPECT_EQ(hue(cx + 35, cy), 'b') << "the outer shell on a cut face";
+  // The wedge runs from pole to pole; the surface shows beside it.
+  EXPECT_EQ(hue(cx, cy - 60), 'b');
+  EXPECT_EQ(hue(cx - 61, cy), 'g');
+  EXPECT_EQ(hue(cx + 61, cy), 'g');
+}
+
+TEST_F(SceneRenderTest, RingIsSeenFromAboveAndBelow) {
+  MakeCamera({0, 0, -10});
+  MakeSun({0, 0, 1});
+  for (float tilt : {30.0f, -30.0f}) {
+    GameObject* go = GameObject::Create("Ring");
+    go->transform()->set_eulerAngles({tilt, 0, 0});
+    go->transform()->set_position({tilt > 0 ? -2.5f : 2.5f, 0, 0});
+    go->AddComponent<MeshFilter>()->mesh = Mesh::FromShape(MeshShape::Ring);
+    go->AddComponent<MeshRenderer>()->sharedMaterials = {std::make_shared<Material>()};
+    go->transform()->localScale = Vec3(2);
+  }
+  rt.Step(1.0 / 60);
+  Picture pic = Grab();
+  Save("rings.png");
+  int leftInk = pic.CountUnlike(0, 0, pic.width / 2, pic.height, kBackground, 20);
+  int rightInk = pic.CountUnlike(pic.width / 2, 0, pic.width, pic.height, kBackground, 20);
+  EXPECT_GT(leftInk, 500);
+  EXPECT_NEAR(rightInk, leftInk, leftInk / 10) << "the underside is drawn as well as the top";
 }
 
 TEST_F(SceneRenderTest, SameSceneGivesTheSamePicture) {

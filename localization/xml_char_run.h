@@ -2,14 +2,14 @@
 // Text gathered from runs of a source that outlives it. One run, or runs that touch, stay a view into
 // the source; anything else is copied once into a buffer that keeps its capacity across uses.
 //
-//   TextRun t;
+//   XMLCharRun t;
 //   t.Append(src + 3, 5);
 //   std::string_view v = t.view();
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-class TextRun {
+class XMLCharRun {
  public:
   void Append(const char* p, size_t n) {
     if (n == 0) return;
@@ -27,7 +27,7 @@ class TextRun {
     }
     spill_.append(p, n);
   }
-  void Append(const TextRun& other) {
+  void Append(const XMLCharRun& other) {
     if (!other.spilled_) return Append(other.p_, other.n_);
     if (!spilled_) Spill();
     spill_.append(other.spill_);

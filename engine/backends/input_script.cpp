@@ -1,0 +1,233 @@
+#include "engine/backends/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/backends/display.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+// The text after the first `skip` words, trimmed (names and paths may hold spaces).
+std::string Rest(std::string_view line, size_t skip) {
+  size_t i = 0;
+  for (size_t w = 0; w < skip; ++w) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+  }
+  std::string_view r = line.substr(std::min(i, line.size()));
+  while (!r.empty() && (r.front() == ' ' || r.front() == '\t')) r.remove_prefix(1);
+  while (!r.empty() && (r.back() == ' ' || r.back() == '\t' || r.back() == '\r')) r.remove_suffix(1);
+  return std::string(r);
+}
+
+bool ToFloat(std::string_view w, float* out) {
+  auto r = std::from_chars(w.data(), w.data() + w.size(), *out);
+  return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
+bool ToLong(std::string_view w, long* out) {
+  auto r = std::from_chars(w.data(), w.data() + w.size(), *out);
+  return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
+struct Usage {
+  const char* action;
+  size_t numbers;  // numeric arguments (the last one a frame count for drag and pinch)
+  bool rest;       // takes the rest of the line as text
+  const char* form;
+};
+constexpr Usage kUsages[] = {
+    {"tap", 2, false, "tap X Y"},
+    {"press", 2, false, "press X Y"},
+    {"release", 2, false, "release X Y"},
+    {"move", 2, false, "move X Y"},
+    {"drag", 5, false, "drag X1 Y1 X2 Y2 FRAMES"},
+    {"pinch", 5, false, "pinch CX CY FROM TO FRAMES"},
+    {"wheel", 1, false, "wheel DELTA"},
+    {"key", 0, true, "key NAME"},
+    {"text", 0, true, "text CHARACTERS"},
+    {"screenshot", 0, true, "screenshot PATH"},
+    {"quit", 0, false, "quit"},
+};
+
+}  // namespace
+
+bool InputScript::Load(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "input script '" + path + "': cannot open the file";
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return Parse(ss.str(), path, error);
+}
+
+bool InputScript::Parse(std::string_view text, const std::string& name, std::string* error) {
+  steps_.clear();
+  next_ = 0;
+  shots_ = 0;
+  int number = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (!ParseLine(text.substr(start, end - start), ++number, name, error)) {
+      steps_.clear();
+      return false;
+    }
+    start = end + 1;
+  }
+  std::stable_sort(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
+  // Input for the first frame to come goes in now; later frames are fed at the end of the frame before.
+  if (Runtime* rt = Runtime::TryCurrent()) {
+    fedThrough_ = rt->time.frameCount;
+    FeedFrame(*rt, rt->time.frameCount + 1);
+  }
+  return true;
+}
+
+bool InputScript::ParseLine(std::string_view line, int number, const std::string& name, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "input script '" + name + "' line " + std::to_string(number) + ": " + why;
+    return false;
+  };
+  std::vector<std::string_view> w = Words(line);
+  if (w.empty() || w[0].front() == '#') return true;
+  if (w.size() < 3 || w[0] != "at") return fail("expected 'at FRAME ACTION ...', found '" + Rest(line, 0) + "'");
+  long frame = 0;
+  if (!ToLong(w[1], &frame) || frame < 1) return fail("the frame must be a whole number from 1, not '" + std::string(w[1]) + "'");
+  const Usage* u = nullptr;
+  for (const Usage& k : kUsages)
+    if (w[2] == k.action) u = &k;
+  if (!u) return fail("unknown action '" + std::string(w[2]) + "'");
+  std::string rest = Rest(line, 3);
+  if (u->rest && rest.empty()) return fail(std::string(u->action) + " needs a value: " + u->form);
+  if (!u->rest && w.size() != 3 + u->numbers) return fail(std::string("expected ") + u->form);
+  float n[5] = {};
+  for (size_t i = 0; i < u->numbers; ++i)
+    if (!ToFloat(w[3 + i], &n[i])) return fail("'" + std::string(w[3 + i]) + "' is not a number (" + u->form + ")");
+  long frames = 0;
+  if (u->numbers == 5 && (!ToLong(w[7], &frames) || frames < 1))
+    return fail("FRAMES must be a whole number from 1, not '" + std::string(w[7]) + "'");
+
+  const std::string action(u->action);
+  Step s{};
+  s.frame = frame;
+  s.line = number;
+  auto button = [&](long f, Vec2 p, bool down) {
+    Step b = s;
+    b.kind = Step::MouseButton, b.frame = f, b.pos = p, b.down = down;
+    Add(b);
+  };
+  if (action == "tap") {
+    button(frame, {n[0], n[1]}, true);
+    button(frame + 1, {n[0], n[1]}, false);
+  } else if (action == "press" || action == "release") {
+    button(frame, {n[0], n[1]}, action == "press");
+  } else if (action == "move") {
+    s.kind = Step::MouseMove, s.pos = {n[0], n[1]};
+    Add(s);
+  } else if (action == "drag") {
+    Vec2 a{n[0], n[1]}, b{n[2], n[3]};
+    button(frame, a, true);
+    for (long k = 1; k <= frames; ++k) {
+      Step m = s;
+      m.kind = Step::MouseMove, m.frame = frame + k, m.pos = a + (b - a) * (float(k) / float(frames));
+      Add(m);
+    }
+    button(frame + frames + 1, b, false);
+  } else if (action == "pinch") {
+    Vec2 c{n[0], n[1]};
+    for (long k = 0; k <= frames + 1; ++k) {
+      float d = n[2] + (n[3] - n[2]) * std::min(1.0f, float(k) / float(frames));
+      TouchPhase phase = k == 0 ? TouchPhase::Began : k <= frames ? TouchPhase::Moved : TouchPhase::Ended;
+      for (int finger = 0; finger < 2; ++finger) {
+        Step t = s;
+        t.kind = Step::Touch, t.frame = frame + k, t.finger = finger, t.phase = phase;
+        t.pos = c + Vec2(finger == 0 ? -d / 2 : d / 2, 0);
+        Add(t);
+      }
+    }
+  } else if (action == "wheel") {
+    s.kind = Step::Wheel, s.value = n[0];
+    Add(s);
+  } else if (action == "key") {
+    s.kind = Step::Key, s.text = rest, s.down = true;
+    Add(s);
+    s.frame = frame + 1, s.down = false;
+    Add(s);
+  } else if (action == "text") {
+    s.kind = Step::Text, s.text = rest;
+    Add(s);
+  } else if (action == "screenshot") {
+    s.kind = Step::Screenshot, s.text = rest;
+    Add(s);
+  } else {
+    s.kind = Step::Quit;
+    Add(s);
+  }
+  return true;
+}
+
+void InputScript::Add(Step s) { steps_.push_back(std::move(s)); }
+
+void InputScript::FeedFrame(Runtime& rt, long frame) {
+  InputState& in = rt.input;
+  // Written top-left like a picture; the engine counts rows from the bottom.
+  auto engine = [&](Vec2 p) { return Vec2(p.x, float(rt.app.screenHeight) - 1 - p.y); };
+  for (size_t i = next_; i < steps_.size() && steps_[i].frame <= frame; ++i) {
+    const Step& s = steps_[i];
+    if (s.frame != frame) continue;
+    switch (s.kind) {
+      case Step::MouseMove: in.FeedMouseMove(engine(s.pos)); break;
+      case Step::MouseButton: in.FeedMouseButton(0, s.down, engine(s.pos)); break;
+      case Step::Wheel: in.FeedWheel(s.value); break;
+      case Step::Key: in.FeedKey(s.text, s.down); break;
+      case Step::Text: in.FeedText(s.text); break;
+      case Step::Touch: in.FeedTouch(s.finger, s.phase, engine(s.pos)); break;
+      case Step::Screenshot:
+      case Step::Quit: break;  // at the end of the frame
+    }
+  }
+  fedThrough_ = frame;
+}
+
+void InputScript::FinishFrame(Runtime& rt, long frame) {
+  for (; next_ < steps_.size() && steps_[next_].frame <= frame; ++next_) {
+    const Step& s = steps_[next_];
+    if (s.kind == Step::Screenshot) {
+      Display* d = rt.FindService<Display>();
+      if (d && d->SaveScreenshot(s.text)) ++shots_;
+      else if (!d) Debug::LogError("Input script line " + std::to_string(s.line) + ": no display, screenshot '" + s.text + "' not taken");
+    } else if (s.kind == Step::Quit) {
+      rt.app.quitRequested = true;
+    }
+  }
+}
+
+void InputScript::OnFrameEnd() {
+  Runtime& rt = Runtime::Current();
+  long frame = rt.time.frameCount;
+  FinishFrame(rt, frame);
+  if (fedThrough_ < frame + 1) FeedFrame(rt, frame + 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/render/font_library.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/ui/text_measure.h"
+
+namespace engine {
+
+namespace {
+
+// Where the build puts its copy of the font files (see engine/render/CMakeLists.txt).
+#ifndef ORRERY_FONT_DIR
+#define ORRERY_FONT_DIR ""
+#endif
+
+struct FaceFile {
+  const char* file;
+  int index;
+  bool required;
+};
+// In the order of FontLibrary's face ids. The CJK collection holds one face per language.
+constexpr FaceFile kFaceFiles[] = {
+    {"DejaVuSans.ttf", 0, true},           {"DejaVuSans-Bold.ttf", 0, false},
+    {"NotoSansCJK-Regular.ttc", 0, false}, {"NotoSansCJK-Regular.ttc", 1, false},
+    {"NotoSansCJK-Regular.ttc", 2, false}, {"NotoSansCJK-Regular.ttc", 3, false},
+};
+
+std::string Normalized(std::string_view name) {
+  std::string n;
+  for (char c : name)
+    if (std::isalnum(static_cast<unsigned char>(c))) n += char(std::tolower(static_cast<unsigned char>(c)));
+  return n;
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+  size_t n = std::char_traits<char>::length(tail);
+  return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+}  // namespace
+
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i++]);
+  if (c < 0x80) return c;
+  int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+  if (extra < 0) return 0xFFFD;
+  char32_t cp = c & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return cp;
+}
+
+FontLibrary::FontLibrary() {
+  FT_Init_FreeType(&ft_);
+  for (auto& f : faces_) f = std::make_unique<FontFace>();
+}
+
+FontLibrary::~FontLibrary() {
+  atlas_.Clear();
+  for (auto& f : faces_) f.reset();
+  if (ft_) FT_Done_FreeType(ft_);
+}
+
+bool FontLibrary::LoadFolder(const std::string& folder, std::string* error) {
+  if (!ft_) {
+    if (error) *error = "FreeType could not start";
+    return false;
+  }
+  bool ok = true;
+  for (size_t i = 0; i < std::size(kFaceFiles); ++i) {
+    std::string path = folder + "/" + kFaceFiles[i].file;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+      if (kFaceFiles[i].required) {
+        if (error) *error = "'" + path + "' is missing";
+        ok = false;
+      }
+      continue;
+    }
+    std::string why;
+    if (!faces_[i]->Open(ft_, path, kFaceFiles[i].index, &why)) {
+      Debug::LogWarning("Fonts: " + why);
+      if (kFaceFiles[i].required) ok = false;
+    }
+  }
+  loaded_ = ok;
+  atlas_.Clear();
+  return ok;
+}
+
+bool FontLibrary::EnsureLoaded() {
+  if (loaded_ || triedDefault_) return loaded_;
+  triedDefault_ = true;
+  std::vector<std::string> folders;
+  if (!Application::dataPath().empty()) folders.push_back(Application::dataPath() + "/fonts");
+  if (*ORRERY_FONT_DIR) folders.push_back(ORRERY_FONT_DIR);
+  std::string tried;
+  for (const std::string& f : folders) {
+    std::string why;
+    if (LoadFolder(f, &why)) return true;
+    tried += (tried.empty() ? "" : ", ") + why;
+  }
+  Debug::LogWarning("Fonts: no font files found (" + (tried.empty() ? std::string("no data folder") : tried) +
+                    "); text is not drawn");
+  return false;
+}
+
+void FontLibrary::InstallMeasure(TextMeasure& measure) {
+  measure.Install(
+      [this](std::string_view s, const std::string& font, int size, bool bold, bool italic) {
+        return Width(s, font, size, bold, italic);
+      },
+      [this](const std::string& font, int size) { return LineHeight(font, size); });
+}
+
+FontFamily FontLibrary::FamilyFor(std::string_view fontName) {
+  std::string n = Normalized(fontName);
+  if (n.find("cjk") == std::string::npos) return FontFamily::Latin;
+  if (EndsWith(n, "jp")) return FontFamily::Japanese;
+  if (EndsWith(n, "kr")) return FontFamily::Korean;
+  if (EndsWith(n, "tc")) return FontFamily::TraditionalChinese;
+  return FontFamily::SimplifiedChinese;
+}
+
+int FontLibrary::RegularFaceOf(FontFamily f) const {
+  switch (f) {
+    case FontFamily::Latin: return kRegular;
+    case FontFamily::Japanese: return kJapanese;
+    case FontFamily::Korean: return kKorean;
+    case FontFamily::SimplifiedChinese: return kSimplified;
+    case FontFamily::TraditionalChinese: return kTraditional;
+  }
+  return kRegular;
+}
+
+FontLibrary::Glyph FontLibrary::Resolve(FontFamily family, char32_t c, bool bold) {
+  const int own = RegularFaceOf(family);
+  // The family's own face first, then Latin, then the CJK faces (the family's language first).
+  const int order[] = {own, kRegular, kJapanese, kSimplified, kTraditional, kKorean};
+  for (int id : order) {
+    FontFace* face = FaceOf(id);
+    if (!face) continue;
+    uint32_t g = face->GlyphIndex(c);
+    if (!g) continue;
+    float scale = scale_[size_t(id == kRegular ? FontFamily::Latin : FontFamily(id - kJapanese + 1))];
+    if (bold && id == kRegular) {
+      if (FontFace* b = FaceOf(kBold))
+        if (uint32_t gb = b->GlyphIndex(c)) return {b, kBold, gb, scale, false};
+    }
+    return {face, id, g, scale, bold};
+  }
+  return {};
+}
+
+float FontLibrary::Advance(const Glyph& g, float size) {
+  return g.face ? g.face->AdvanceEm(g.index) * size * g.scale : 0;
+}
+
+float FontLibrary::Width(std::string_view s, const std::string& font, int size, bool bold, bool) {
+  if (!loaded_) return TextMeasure::EstimateWidth(s, size, bold);
+  FontFamily family = FamilyFor(font);
+  float w = 0;
+  for (size_t i = 0; i < s.size();) {
+    char32_t c = NextCodePoint(s, i);
+    w += Advance(Resolve(family, c, bold), float(size));
+  }
+  return w;
+}
+
+float FontLibrary::LineHeight(const std::string& font, int size) {
+  FontFamily family = FamilyFor(font);
+  FontFace* face = loaded_ ? FaceOf(RegularFaceOf(family)) : nullptr;
+  if (!face) face = loaded_ ? FaceOf(kRegular) : nullptr;
+  if (!face) return TextMeasure::EstimateLineHeight(size);
+  return face->lineHeightEm() * float(size) * scale_[size_t(family)];
+}
+
+float FontLibrary::Ascent(const std::string& font, int size) {
+  FontFamily family = FamilyFor(font);
+  FontFace* face = loaded_ ? FaceOf(RegularFaceOf(family)) : nullptr;
+  if (!face) face = loaded_ ? FaceOf(kRegular) : nullptr;
+  if (!face) return 0.8f * float(size);
+  // The line's extra leading is shared above and below, so text sits centred in its line.
+  float extra = face->lineHeightEm() - face->ascenderEm() - face->descenderEm();
+  return (face->ascenderEm() + extra / 2) * float(size) * scale_[size_t(family)];
+}
+
+}  // namespace engine

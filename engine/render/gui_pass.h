@@ -1,0 +1,32 @@
+#pragma once
+// The immediate-mode GUI part of a frame: the GUI service's draw lists (Dear ImGui vertices, in
+// screen pixels from the top-left corner) drawn last, over the 3D scene and the UI.
+#include "engine/render/gl_api.h"
+#include "engine/render/render_programs.h"
+#include "engine/render/scene_pass.h"
+
+struct ImDrawData;
+struct ImFontAtlas;
+
+namespace engine {
+
+class GuiPass {
+ public:
+  GuiPass(GlApi& gl, ColorProgram& color);
+  ~GuiPass();
+  GuiPass(const GuiPass&) = delete;
+  GuiPass& operator=(const GuiPass&) = delete;
+
+  // Uploads the font atlas once (and again when it was rebuilt) and names it in the atlas.
+  void PrepareFonts(ImFontAtlas* fonts);
+  void Draw(const ImDrawData* data, int width, int height, FrameStats& stats);
+
+ private:
+  GlApi& gl_;
+  ColorProgram& color_;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLuint fontTexture_ = 0;
+  const ImFontAtlas* fontsFor_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The UI part of a frame: every graphic of the screen-space canvases in draw-list order, as quads
+// in screen pixels, clipped to their scroll views and masks and faded by their canvas groups.
+// Neighbouring quads with the same picture go to the GPU in one draw.
+#include <vector>
+
+#include "engine/render/color_batch.h"
+#include "engine/render/gpu_cache.h"
+#include "engine/render/render_programs.h"
+#include "engine/render/scene_pass.h"
+#include "engine/render/sprite_textures.h"
+#include "engine/render/text_painter.h"
+
+namespace engine {
+
+class FontLibrary;
+class Graphic;
+class Image;
+class Text;
+
+class UiPass {
+ public:
+  UiPass(GlApi& gl, GpuCache& cache, ColorProgram& color, ColorBatch& batch, SpriteTextures& sprites)
+      : gl_(gl), cache_(cache), color_(color), batch_(batch), spriteTextures_(sprites) {}
+
+  void Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int width, int height, FrameStats& stats);
+
+ private:
+  void DrawImage(const Image& img);
+  void DrawText(const Text& text, FontLibrary& fonts);
+  // Adds a screen quad (clipped on the CPU, so clipping never splits a batch).
+  void Quad(Rect r, Vec2 uv0, Vec2 uv1, const Color& c, GLuint texture, const Graphic& g);
+  void Use(GLuint texture);
+  void Flush();
+
+  GlApi& gl_;
+  GpuCache& cache_;
+  ColorProgram& color_;
+  ColorBatch& batch_;
+  SpriteTextures& spriteTextures_;
+  GLuint bound_ = 0;
+  FrameStats* stats_ = nullptr;
+  std::vector<GlyphQuad> glyphs_;
+};
+
+}  // namespace engine

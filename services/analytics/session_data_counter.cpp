@@ -1,0 +1,20 @@
+#include "services/analytics/session_data_counter.h"
+
+#include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
+
+namespace Analytics {
+
+int SessionDataCounter::NumberOfLaunches() { return engine::PlayerPrefs::GetInt(SESSION_COUNT_KEY, 0); }
+
+void SessionDataCounter::Awake() {
+  if (countedThisRun) {
+    engine::Destroy(this);
+    return;
+  }
+  countedThisRun = true;
+  engine::PlayerPrefs::SetInt(SESSION_COUNT_KEY, NumberOfLaunches() + 1);
+  engine::PlayerPrefs::Save();
+}
+
+}  // namespace Analytics

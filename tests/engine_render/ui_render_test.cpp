@@ -1,0 +1,126 @@
+// UI drawing: group opacity, clipping, pictures the right way up, and batching of neighbours.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <stb_image_write.h>
+
+#include "engine/content/resources.h"
+#include "engine/content/type_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/render/render_types.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_engine_types.h"
+#include "frame_fixture.h"
+
+using namespace engine;
+using orrery_test::FrameTest;
+using orrery_test::Picture;
+
+namespace {
+
+struct UiRenderTest : FrameTest {
+  GameObject* canvas = nullptr;
+
+  void SetUp() override {
+    FrameTest::SetUp();
+    if (IsSkipped()) return;
+    canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+  }
+
+  // An element at a fixed rectangle, from its parent's lower-left corner (the canvas is the 320 × 240 screen).
+  GameObject* Element(Transform* parent, const char* name, Rect r) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name);
+    RectTransform* t = AsRect(go);
+    t->SetParent(parent, false);
+    t->anchorMin = t->anchorMax = {0, 0};
+    t->pivot = {0, 0};
+    t->anchoredPosition = {r.x, r.y};
+    t->sizeDelta = {r.width, r.height};
+    return go;
+  }
+  Image* Block(Transform* parent, Rect r, Color c) {
+    auto* img = Element(parent, "Block", r)->AddComponent<Image>();
+    img->color = c;
+    return img;
+  }
+  // Screen pixel (bottom-left origin) of the picture.
+  const uint8_t* Px(const Picture& p, int x, int y) { return p.At(x, p.height - 1 - y); }
+};
+
+TEST_F(UiRenderTest, GroupOpacityFadesEverythingBelowIt) {
+  GameObject* panel = Element(canvas->transform(), "Panel", {0, 0, 160, 240});
+  panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Block(panel->transform(), {0, 0, 160, 240}, Color::White());
+  GameObject* inner = Element(panel->transform(), "Inner", {40, 40, 40, 40});
+  inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Block(inner->transform(), {0, 0, 40, 40}, {1, 0, 0, 1});
+  rt.Step(1.0 / 60);
+  Picture pic = Grab();
+  EXPECT_NEAR(Px(pic, 20, 200)[0], 128, 3);
+  // Red at a quarter over the half-white panel.
+  EXPECT_NEAR(Px(pic, 60, 60)[0], 159, 4);
+  EXPECT_NEAR(Px(pic, 60, 60)[1], 96, 4);
+  EXPECT_EQ(Px(pic, 300, 100)[0], 0) << "outside the panel";
+}
+
+TEST_F(UiRenderTest, MasksClipTheirChildren) {
+  GameObject* view = Element(canvas->transform(), "Viewport", {160, 60, 100, 100});
+  view->AddComponent<RectMask2D>();
+  Block(view->transform(), {-160, -60, 320, 240}, {1, 0, 0, 1});  // the whole screen, shown only in the mask
+  rt.Step(1.0 / 60);
+  Picture pic = Grab();
+  Save("mask.png");
+  EXPECT_GT(Px(pic, 200, 100)[0], 250);
+  EXPECT_EQ(Px(pic, 100, 100)[0], 0);
+  EXPECT_EQ(Px(pic, 200, 30)[0], 0);
+  EXPECT_EQ(Px(pic, 200, 200)[0], 0);
+  EXPECT_EQ(Px(pic, 300, 100)[0], 0);
+}
+
+TEST_F(UiRenderTest, NeighboursWithTheSamePictureShareOneDraw) {
+  for (int i = 0; i < 40; ++i) Block(canvas->transform(), {float(i * 8), 10, 6, 6}, {0, 1, 0, 1});
+  rt.Step(1.0 / 60);
+  EXPECT_EQ(display->renderer()->lastFrame().drawCalls, 1);
+
+  // A caption between two blocks needs the glyph picture: three draws.
+  GameObject* label = Element(canvas->transform(), "Label", {0, 100, 200, 40});
+  auto* t = label->AddComponent<Text>();
+  t->text = "Mars";
+  t->fontSize = 20;
+  Block(canvas->transform(), {0, 200, 10, 10}, Color::White());
+  rt.Step(1.0 / 60);
+  EXPECT_EQ(display->renderer()->lastFrame().drawCalls, 3);
+}
+
+TEST_F(UiRenderTest, SpritePicturesAreDrawnTheRightWayUp) {
+  // A 2 × 2 picture file: red, green on top; blue, white below.
+  std::string data = std::string(ORRERY_BINARY_DIR) + "/test-data/ui-render";
+  std::filesystem::create_directories(data + "/resources/Icons");
+  const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  ASSERT_TRUE(stbi_write_png((data + "/resources/Icons/quads.png").c_str(), 2, 2, 4, px, 8));
+  rt.app.dataPath = data;
+  RegisterEngineUiTypes(Types());
+  RegisterRenderTypes(Types());
+  Image* img = Block(canvas->transform(), {100, 100, 100, 100}, Color::White());
+  img->sprite = Resources::Load<Sprite>("Icons/quads");
+  ASSERT_TRUE(img->sprite);
+  rt.Step(1.0 / 60);
+  Picture pic = Grab();
+  auto is = [&](int x, int y, int r, int g, int b) {
+    const uint8_t* p = Px(pic, x, y);
+    return std::abs(p[0] - r) < 8 && std::abs(p[1] - g) < 8 && std::abs(p[2] - b) < 8;
+  };
+  EXPECT_TRUE(is(125, 175, 255, 0, 0)) << "upper left";
+  EXPECT_TRUE(is(175, 175, 0, 255, 0)) << "upper right";
+  EXPECT_TRUE(is(125, 125, 0, 0, 255)) << "lower left";
+  EXPECT_TRUE(is(175, 125, 255, 255, 255)) << "lower right";
+}
+
+}  // namespace
