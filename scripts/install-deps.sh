@@ -12,6 +12,7 @@ packages=(
   libimgui-dev libsdl2-dev libfreetype-dev
   libpcre2-dev libpugixml-dev libsimdjson-dev
   libstb-dev
+  libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0 fonts-dejavu-core fonts-noto-cjk  # rendering: GL headers, software GL for offscreen runs, the fonts copied into the data folder
   sox libsox-fmt-base  # only for tools/make_sounds.py; the build and tests do not need them
 )
 

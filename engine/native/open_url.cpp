@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -30,6 +31,23 @@ const char* OpenerProgram() {
 #endif
 }
 
+// The program's full path from PATH, found before forking: a forked child of a threaded process may
+// only make async-signal-safe calls, and a PATH search is not one of them.
+std::string FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    std::string full = (dir.empty() ? "." : dir) + "/" + name;
+    if (access(full.c_str(), X_OK) == 0) return full;
+    start = end + 1;
+  }
+  return "";
+}
+
 }  // namespace
 
 bool IsWebAddress(const std::string& url) {
@@ -47,6 +65,11 @@ SystemBrowser::SystemBrowser() : launcher(LaunchBrowserProcess) {}
 
 bool LaunchBrowserProcess(const std::string& url) {
   const char* program = OpenerProgram();
+  std::string full = FindProgram(program);
+  if (full.empty()) {
+    Debug::LogError(std::string("OpenURL: ") + program + " was not found on PATH");
+    return false;
+  }
   // Everything exec needs is prepared before forking.
   std::string prog(program), arg(url);
   char* argv[] = {prog.data(), arg.data(), nullptr};
@@ -59,7 +82,7 @@ bool LaunchBrowserProcess(const std::string& url) {
     // The intermediate child exits at once, so the opener is adopted by init and never left a zombie.
     pid_t opener = fork();
     if (opener == 0) {
-      execvp(argv[0], argv);
+      execv(full.c_str(), argv);
       _exit(127);
     }
     _exit(opener < 0 ? 1 : 0);

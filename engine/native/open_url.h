@@ -1,7 +1,7 @@
 #pragma once
 // Opens a web address in the system's browser. Addresses often come from outside (a plugin, a
 // content file), so only http:// and https:// addresses without blanks or control characters are
-// accepted, and the browser is started directly (fork/exec, no shell).
+// accepted, and the browser is started directly (fork/exec of the opener found on PATH, no shell).
 //
 //   engine::OpenURL("https://example.org/privacy");   // false, with an error logged, when refused
 //   rt.GetService<engine::SystemBrowser>().launcher = [&](const std::string& u) { opened = u; return true; };

@@ -11,9 +11,11 @@
 //   rt->set_offsetMin({10, 10}); rt->set_offsetMax({-10, -10});  // or inset from stretched anchors
 //   Rect onScreen = rt->WorldRect();
 //
-// The local position follows the anchors whenever the layout is applied (each frame, or at once through
-// ApplyPlacement / WorldRect). Writing localPosition (or the world position) directly also works: the next
-// placement adopts it as the new anchored position, unless anchoredPosition was written since as well.
+// The local position follows the anchors whenever the layout is applied: once per frame, or at once through
+// ApplyPlacementChain (GetWorldCorners and WorldRect do it themselves). World-space reads of an element
+// created or re-anchored this frame (position(), SetParent keeping the world place) see it placed only
+// after that. Writing localPosition (or the world position) directly also works: the next placement adopts
+// it as the new anchored position, unless anchoredPosition was written since as well.
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"

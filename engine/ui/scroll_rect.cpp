@@ -129,7 +129,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   RectTransform* view = viewRect();
   if (e.button != PointerButton::Left || !content || !view) return;
-  if (!view->ScreenPointToLocal(e.position, &pointerStart_)) return;
+  // From where the press began, so the content stays under the finger through the drag threshold.
+  if (!view->ScreenPointToLocal(e.pressPosition, &pointerStart_)) return;
   contentStart_ = content->anchoredPosition;
   dragging_ = true;
 }

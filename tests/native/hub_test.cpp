@@ -164,6 +164,17 @@ TEST_F(HubTest, OnlyStoppingAndRestartingTheClockRaisePauseAndResume) {
   EXPECT_EQ(plugin.calls(), (std::vector<std::string>{"pauseScene()", "resumeScene()"}));
 }
 
+TEST_F(HubTest, OrientationChangesAreRaisedFromTheFirstFrameOn) {
+  int changes = 0;
+  KivEvents::OrientationChangeEvent.Add([&] { ++changes; }, &changes);
+  StartHub();
+  Frames(1);
+  EXPECT_EQ(changes, 1);
+  rt.app.orientation = engine::ScreenOrientation::Portrait;
+  Frames(2);
+  EXPECT_EQ(changes, 2);
+}
+
 TEST_F(HubTest, SwitchingAutoInterstitialOffAndOnLeavesEachForwarderOnce) {
   ForwardWithoutSceneList();
   KivEvents* hub = StartHub([](KivEvents& h) { h.AutoInterstitial = false; });  // the mirror switches it on

@@ -170,11 +170,11 @@ TEST_F(BridgeTest, SocialNetworksAreReadFromTheJsonArray) {
 TEST_F(BridgeTest, OtherPlatformsOnlyLogInDebugMode) {
   struct Case {
     engine::RuntimePlatform platform;
-    const char* line;
+    std::string label;
   } cases[] = {
-      {engine::RuntimePlatform::LinuxPlayer, "Call Linux. IsAdDisabled: False"},
-      {engine::RuntimePlatform::OSXPlayer, "Call macOS. IsAdDisabled: False"},
-      {engine::RuntimePlatform::WSAPlayerX64, "Call UWP. IsAdDisabled: False"},
+      {engine::RuntimePlatform::LinuxPlayer, "Linux"},
+      {engine::RuntimePlatform::OSXPlayer, "macOS"},
+      {engine::RuntimePlatform::WSAPlayerX64, "UWP"},
   };
   auto plugin = EventsPluginStandIn();
   plugin.Method("isAdDisabled", true).Install();
@@ -185,8 +185,11 @@ TEST_F(BridgeTest, OtherPlatformsOnlyLogInDebugMode) {
     EXPECT_FALSE(NativeBridge::IsAdDisabled());
     NativeBridge::SetDebugMode(true);
     EXPECT_FALSE(NativeBridge::IsAdDisabled());
+    EXPECT_EQ(NativeBridge::getCurrentInterstitialDelay(), 0);
     NativeBridge::ShowInterstitial();
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{kHub + c.line, kHub + std::string(c.line).substr(0, std::string(c.line).find('.') + 2) + "ShowInterstitial"}));
+    std::string call = kHub + "Call " + c.label + ". ";
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{call + "IsAdDisabled: False", call + "getCurrentInterstitialDelay: 0",
+                                                     call + "ShowInterstitial"}));
   }
   EXPECT_TRUE(plugin.calls().empty());
 }

@@ -1,0 +1,63 @@
+#include "shell/custom_level_loader.h"
+
+#include "content/custom_resources_manager.h"
+#include "engine/core/application.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "localization/localizator.h"
+#include "shell/settings.h"
+
+void CustomLevelLoader::LoadLevel(const std::string& sceneName) {
+  SceneNameToLoad = sceneName;
+  LoadStatic();
+}
+
+void CustomLevelLoader::LoadStatic() {
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  if (active && active->name == SceneNameToLoad) IsSameScene = true;
+  engine::SceneManager::LoadScene(LOADING_SCENE);
+}
+
+void CustomLevelLoader::Awake() {
+  if (!Localizator::isInited) Localizator::Init();
+  sceneName_ = SceneNameToLoad.empty() ? StartScene : SceneNameToLoad;
+  engine::Screen::set_sleepTimeout(engine::SleepTimeout::NeverSleep);
+  Settings::ReadPrefs();
+  engine::Time::set_timeScale(1);
+  // The manager may start up after this loader is gone; the handle then reads empty.
+  engine::Ref<CustomLevelLoader> self(this);
+  CustomResourcesManager::isInitPlugin([self] {
+    if (self) self->Do();
+  });
+}
+
+void CustomLevelLoader::Do() {
+  if (doStarted_) return;
+  doStarted_ = true;
+  StartCoroutine(LoaderRoutine());
+}
+
+// "Full collection" has no counterpart here: memory is released as soon as nothing holds it.
+engine::Coroutine CustomLevelLoader::LoaderRoutine() {
+  if (!IsSameScene) {
+    engine::AsyncOperationRef unload = engine::UnloadUnusedAssets();
+    while (!unload->isDone) co_await engine::NextFrame{};
+  }
+  co_await engine::WaitForSeconds{LoadWaitTime};
+  Load();
+}
+
+void CustomLevelLoader::LoadAsync() {
+  if (sceneName_.empty() || loadOperation_) return;
+  loadOperation_ = engine::SceneManager::LoadSceneAsync(sceneName_);
+}
+
+void CustomLevelLoader::LoadNormal() {
+  if (!sceneName_.empty()) engine::SceneManager::LoadScene(sceneName_);
+}
+
+void CustomLevelLoader::ResetForTests() {
+  SceneNameToLoad.clear();
+  IsSameScene = false;
+}

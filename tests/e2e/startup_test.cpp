@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/e2e/run_orrery.h"
+
+namespace {
+
+TEST(StartupTest, FirstSceneStartsThePluginsAndOpensTheLoadingScene) {
+  OrreryRun r = RunOrrery("--frames 120");
+  ASSERT_EQ(r.status, 0) << r.output;
+  int first = r.Find("info Scene loaded: SceneCustomCode");
+  int plugins = r.Find("CustomResourceManager: Starts with plugins:");
+  int loading = r.Find("info Scene loaded: loading");
+  ASSERT_GE(first, 0) << r.output;
+  EXPECT_GT(plugins, first);
+  EXPECT_GT(loading, plugins);
+  EXPECT_NE(r.log[plugins].find("Kiv Configs Parser"), std::string::npos) << "the plugins are listed, in order";
+}
+
+// A copy of the assets with one configuration file altered.
+std::string DataWithBrokenBuildType() {
+  namespace fs = std::filesystem;
+  std::string dir = TempDir("data");
+  fs::copy(std::string(ORRERY_SOURCE_DIR) + "/assets", dir, fs::copy_options::recursive);
+  std::ifstream in(dir + "/kiv_builds.txt");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str();
+  auto at = text.find("\"release\"");
+  if (at != std::string::npos) text.replace(at, 9, "\"Release\"");
+  std::ofstream(dir + "/kiv_builds.txt") << text;
+  return dir;
+}
+
+TEST(StartupTest, BrokenConfigurationEndsTheRunWithStatusOne) {
+  std::string data = DataWithBrokenBuildType();
+  OrreryRun r = RunOrrery("--frames 120 --data " + data);
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_TRUE(r.HasLine("error KivConfigParser: kiv_builds.txt: build_params: build_type field has invalid value!"))
+      << r.output;
+  EXPECT_LT(r.Find("Scene loaded: loading"), 0) << "start-up stops at the broken file";
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_case.h"
+#include "engine/ui/text_layout.h"
+#include "ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+std::string Joined(const std::vector<TextRun>& runs) {
+  std::string s;
+  for (const TextRun& r : runs) s += (r.bold ? "[" + r.text + "]" : r.text);
+  return s;
+}
+
+TEST(RichText, BoldRunsAndTextThatOnlyLooksLikeTags) {
+  struct Case {
+    const char* in;
+    const char* runs;  // bold runs in brackets
+  };
+  const Case cases[] = {
+      {"<b>Mass:</b> 5.97e24 kg", "[Mass:] 5.97e24 kg"},
+      {"a <b>b <b>c</b> d</b> e", "a [b c d] e"},
+      {"<b>open to the end", "[open to the end]"},
+      {"x < y and </b> stray", "x < y and </b> stray"},
+      {"<unknown>kept</unknown>", "<unknown>kept</unknown>"},
+      {"<color=#FF0000>red</color> <size=30>big</size>", "red big"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Joined(ParseRichText(c.in)), c.runs) << c.in;
+  auto runs = ParseRichText("<color=#FF000080>r</color>");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_TRUE(runs[0].hasColor);
+  EXPECT_NEAR(runs[0].color.a, 128 / 255.0f, 1e-4f);
+}
+
+TEST(TextLayout, WrapsAtSpacesBreaksLongWordsAndKeepsLineFeeds) {
+  engine::Runtime rt;
+  const TextMeasure& m = TextMeasure::Current();
+  TextLayoutSettings s;
+  s.size = 10;  // 5 units a letter, 3 a space
+  s.maxWidth = 40;
+  auto lines = LayoutTextLines(ParseRichText("one two three\nfour"), s, m);
+  std::vector<std::string> texts;
+  for (auto& l : lines) texts.push_back(StripRichText(Joined(l.runs)));
+  EXPECT_EQ(texts, (std::vector<std::string>{"one two", "three", "four"}));
+
+  s.maxWidth = 20;
+  lines = LayoutTextLines(ParseRichText("abcdefghij"), s, m);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].runs[0].text, "abcd");
+  EXPECT_EQ(lines[2].runs[0].text, "ij");
+
+  // Bold letters are wider, so bold text breaks earlier.
+  s.maxWidth = 60;
+  EXPECT_EQ(LayoutTextLines(ParseRichText("aaaaa bbbbbb"), s, m).size(), 1u);
+  EXPECT_EQ(LayoutTextLines(ParseRichText("aaaaa <b>bbbbbb</b>"), s, m).size(), 2u);
+}
+
+using TextTest = UiFixture;
+
+TEST_F(TextTest, BestFitPicksTheLargestSizeThatFitsWithinItsLimits) {
+  RectTransform* r = Rect("Caption", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 40});
+  auto* t = r->gameObject()->AddComponent<Text>();
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 10;
+  t->resizeTextMaxSize = 40;
+  struct Case {
+    const char* text;
+    int size;
+  };
+  std::string tooLong;
+  for (int i = 0; i < 20; ++i) tooLong += "lorem ipsum ";
+  // One line 40 high holds size 34 (1.15 × 34 = 39.1); a 20-letter word stays on one line up to
+  // 200 / 20 / 0.5 = 20; two lines of 200 hold the sentence at 15; nothing fits the last one.
+  const Case cases[] = {{"Sun", 34}, {"abcdefghijklmnopqrst", 20},
+                        {"a very long caption that can never fit in one small box", 15}, {tooLong.c_str(), 10}};
+  for (const Case& c : cases) {
+    t->text = c.text;
+    Frame();
+    EXPECT_EQ(t->resolvedFontSize, c.size) << c.text;
+    if (c.size > 10) {
+      EXPECT_LE(t->textHeight, 40.001f) << c.text;
+    }
+  }
+  t->resizeTextForBestFit = false;
+  t->fontSize = 28;
+  Frame();
+  EXPECT_EQ(t->resolvedFontSize, 28);
+  EXPECT_EQ(t->lines.size(), 1u) << "truncated to the lines that fit";
+}
+
+TEST_F(TextTest, InstalledMetricsReplaceTheEstimate) {
+  RectTransform* r = Rect("Caption", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto* t = r->gameObject()->AddComponent<Text>();
+  t->text = "ab cd";
+  TextMeasure::Current().Install([](std::string_view s, const std::string&, int, bool, bool) { return 30.0f * float(s.size()); },
+                                 [](const std::string&, int size) { return float(size); });
+  Frame();
+  EXPECT_EQ(t->lines.size(), 2u);
+  EXPECT_FLOAT_EQ(t->preferredWidth(), 150);
+  EXPECT_FLOAT_EQ(t->lineHeight, 14);
+}
+
+TEST(TextCase, UpperLowerAndFirstCapitalAcrossScripts) {
+  EXPECT_EQ(TextToUpper("Марс and Jupiter ёж"), "МАРС AND JUPITER ЁЖ");
+  EXPECT_EQ(TextToLower("ÉTÉ ΑΣΤΡΟ Łódź"), "été αστρο łódź");
+  EXPECT_EQ(TextCapitalizeFirst("САТУРН"), "Сатурн");
+  EXPECT_EQ(TextCapitalizeFirst(""), "");
+  EXPECT_EQ(TextToUpper("木星 42"), "木星 42");
+  EXPECT_EQ(TextToUpper(std::string("a\xff") + "b"), std::string("A\xff") + "B") << "a stray byte is kept";
+}
+
+}  // namespace
+}  // namespace ui_test

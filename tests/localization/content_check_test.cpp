@@ -1,0 +1,93 @@
+// The shipped string tables against the content that refers to them. Every key that content uses (the rule
+// is in content_keys.h) must be in the tables; every key of the tables must have an English text, and the
+// keys that lack some of the ten languages are listed with a count per language: those fall back to English.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "content_keys.h"
+#include "localization_fixture.h"
+
+namespace {
+
+const LanguageId kTen[] = {LanguageId::English, LanguageId::German,   LanguageId::Spanish, LanguageId::French,
+                           LanguageId::Chinese, LanguageId::Japanese, LanguageId::Russian, LanguageId::Korean,
+                           LanguageId::Italian, LanguageId::Vietnamese};
+
+const fs::path kAssets = fs::path(ORRERY_SOURCE_DIR) / "assets";
+
+KeyUses ScanContent(std::vector<std::string>* unreadable) {
+  KeyUses uses;
+  for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string name = fs::relative(entry.path(), kAssets).string();
+    try {
+      CollectContentKeys(nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true), name, uses);
+    } catch (const std::exception& e) {
+      unreadable->push_back(name + ": " + e.what());
+    }
+  }
+  return uses;
+}
+
+TEST(ContentKeys, FindsKeysWhereContentPutsThem) {
+  auto scene = nlohmann::json::parse(R"({"objects": [
+    {"name": "Caption", "components": [
+      {"type": "Text", "fields": {"text": "[Settings]: [Volume]"}}, {"type": "LocalizeUIText"}]},
+    {"name": "Plain", "components": [{"type": "Text", "fields": {"text": "[not a key here]"}}]},
+    {"components": [{"type": "CustomLocalizeUI", "fields": {"key": "Play",
+        "localizeContainers": [{"localizeKey": "Play_region"}]}}]},
+    {"template": "UI/Row", "overrides": {"3": {"fields": {"text": "[Back]"}}}}]})");
+  auto asset = nlohmann::json::parse(R"({"type": "TemperatureRangeSpaceObjectParameter", "fields": {"key": "Temp",
+    "records": [{"nameKey": "Mars"}, {"infoKey": "  "}]}})");
+  auto param = nlohmann::json::parse(R"({"type": "StandartSpaceObjectParameter",
+    "fields": {"key": "Mass", "value": "Rocky", "isLocalizeValue": true, "measuringSystemKey": "kg"}})");
+  KeyUses uses;
+  CollectContentKeys(scene, "s", uses);
+  CollectContentKeys(asset, "a", uses);
+  CollectContentKeys(param, "p", uses);
+  std::vector<std::string> keys;
+  for (auto& [k, where] : uses) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Back", "Mars", "Mass", "Play", "Play_region", "Rocky", "Settings",
+                                            "Temp", "Volume", "from", "kg", "to"}));
+}
+
+TEST_F(LocalizationTest, ShippedTablesCoverTheContent) {
+  rt.app.dataPath = kAssets.string();
+  Tokens({"US"}, {"US"});
+  Localizator::Init();
+  ASSERT_TRUE(Messages("Localizator: Can't load loc file!").empty()) << Messages("Localizator: Can't load")[0];
+  ASSERT_FALSE(Localizator::strings.empty());
+  for (LanguageId l : kTen) {
+    bool declared = std::any_of(Localizator::languageTags.begin(), Localizator::languageTags.end(),
+                                [&](auto& t) { return !t.first.empty() && t.second == l; });
+    EXPECT_TRUE(declared) << "loc does not declare " << LanguageName(l);
+  }
+
+  std::vector<std::string> unreadable;
+  KeyUses uses = ScanContent(&unreadable);
+  EXPECT_TRUE(unreadable.empty()) << unreadable.front();
+  for (auto& [key, where] : uses)
+    EXPECT_TRUE(Localizator::HasString(key)) << "key '" << key << "' used by " << where.front() << " is in no table";
+
+  std::map<LanguageId, std::vector<std::string>> gaps;
+  for (auto& [key, texts] : Localizator::strings) {
+    EXPECT_TRUE(texts.Has(LanguageId::English)) << "key '" << key << "' has no English text to fall back to";
+    for (LanguageId l : kTen)
+      if (!texts.Has(l)) gaps[l].push_back(key);
+  }
+  std::ostringstream report;
+  report << Localizator::strings.size() << " keys, " << uses.size() << " used by content.";
+  for (auto& [l, keys] : gaps) {
+    std::sort(keys.begin(), keys.end());
+    report << "\n  " << LanguageName(l) << ": " << keys.size() << " fall back to English:";
+    for (auto& k : keys) report << " " << k;
+  }
+  std::cout << "[ translations ] " << report.str() << "\n";
+  RecordProperty("translation_gaps", report.str());
+}
+
+}  // namespace
