@@ -1,12 +1,16 @@
 #include "app/registration.h"
 
+#include "catalogue/catalogue_types.h"
 #include "content/content_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_engine_types.h"
+#include "localization/localization_types.h"
 #include "services/services_types.h"
 #include "services/hub/hub_types.h"
 #include "services/analytics/analytics_types.h"
+#include "ui/ui_types.h"
 
 // Each module adds its registration call here, lowest layer first.
 void RegisterAllTypes(engine::TypeRegistry& types) {
@@ -14,8 +18,12 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   engine::RegisterAudioTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterRenderTypes(types);
+  engine::RegisterEngineUiTypes(types);
   RegisterServicesTypes(types);
   RegisterHubTypes(types);
   RegisterAnalyticsTypes(types);
+  RegisterLocalizationTypes(types);
+  RegisterUiTypes(types);
   RegisterContentTypes(types);
+  RegisterCatalogueTypes(types);
 }

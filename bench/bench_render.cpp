@@ -23,6 +23,7 @@
 #include "engine/render/render_programs.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
+#include "engine/render/screenshot.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -154,6 +155,7 @@ void BM_EngineFrame(benchmark::State& state) {
     rt.Step(1.0 / 60);
     d.renderer()->gl().Finish();
   }
+  d.SaveScreenshot("/tmp/engine.png");
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = d.renderer()->lastFrame().drawCalls;
 }
@@ -218,7 +220,7 @@ void BM_RawGlFrame(benchmark::State& state) {
       glm::mat3 normal(1);
       gl.UniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(model));
       gl.UniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-      gl.DrawElements(GL_TRIANGLES, GLsizei(mesh->triangles.size()), GL_UNSIGNED_INT, nullptr);
+      if (!getenv("NOSPHERES")) gl.DrawElements(GL_TRIANGLES, GLsizei(mesh->triangles.size()), GL_UNSIGNED_INT, nullptr);
     }
     // The panel: a blended quad over the whole view.
     gl.Disable(GL_DEPTH_TEST);
@@ -233,11 +235,12 @@ void BM_RawGlFrame(benchmark::State& state) {
     gl.Uniform4f(lit.color, 0.05f, 0.05f, 0.15f, 0.35f);
     gl.BindTexture(GL_TEXTURE_2D, cache.whiteTexture());
     gl.BindVertexArray(q->vao);
-    gl.DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    if (!getenv("NOPANEL")) gl.DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     gl.Disable(GL_BLEND);
     gl.BindVertexArray(0);
     gl.Finish();
   }
+  { std::string e; WritePng("/tmp/raw.png", kWidth, kHeight, target.ReadRgb(), &e); }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RawGlFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);

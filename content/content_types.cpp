@@ -30,8 +30,6 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
       .Field("enableKivEvents", &M::enableKivEvents)
       .Field("enableKivLogger", &M::enableKivLogger)
       .Field("enableCustomQualitySetup", &M::enableCustomQualitySetup);
-  types.Component<KivEventsStandIn>("KivEventsStandIn");
-  types.Component<EventManagerStandIn>("EventManagerStandIn");
   types.Component<CustomQualitySetupStandIn>("CustomQualitySetupStandIn");
   types.Component<KivLoggerConsoleStandIn>("KivLoggerConsoleStandIn");
 }

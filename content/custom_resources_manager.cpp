@@ -11,6 +11,10 @@
 #include "engine/core/scene_manager.h"
 #include "engine/gui/gui.h"
 #include "engine/render/sprite_renderer.h"
+#include "services/analytics/analytics_native_bridge.h"
+#include "services/analytics/event_manager.h"
+#include "services/bridge/native_bridge.h"
+#include "services/hub/kiv_events.h"
 #include "services/kiv_build_params_inside.h"
 #include "services/kiv_logger_console.h"
 #include "services/kiv_parse_json_config.h"
@@ -25,14 +29,16 @@ void CustomResourcesManager::isInitPlugin(std::function<void()> callback) {
   }
 }
 
-void CustomResourcesManager::OnApplicationInactive() { KivEventsStandIn::OnApplicationInactive(); }
+void CustomResourcesManager::OnApplicationInactive() { KivEvents::OnApplicationInactive(); }
 
 void CustomResourcesManager::ResetForTests() {
   Instance.reset();
   isLoadScript = isInit = isLoading = false;
   EndInit.Clear();
-  KivEventsStandIn::ResetForTests();
-  EventManagerStandIn::ResetForTests();
+  KivEvents::ResetForTests();
+  Tallyon::EventManager::ResetForTests();
+  NativeBridge::ResetForTests();
+  Tallyon::NativeBridge::ResetForTests();
   CustomQualitySetupStandIn::ResetForTests();
   KivLoggerConsoleStandIn::ResetForTests();
 }
@@ -56,8 +62,8 @@ void CustomResourcesManager::Awake() {
   pluginsNames += "    Kiv Configs Parser\n";
 
   KivLoggerConsole::customCodeEnable = true;
-  KivEventsStandIn::customCodeEnable = true;
-  EventManagerStandIn::customCodeEnable = true;
+  KivEvents::customCodeEnable = true;
+  Tallyon::EventManager::customCodeEnable = true;
   CustomQualitySetupStandIn::customCodeEnable = true;
   ForwardSettings();
 }
@@ -80,14 +86,14 @@ std::string Lower(std::string s) {
 
 // The asset bundle loader's scene name has no target until that loader exists.
 void CustomResourcesManager::ForwardSettings() {
-  CopyIfDifferent(tallyonDebugMode, EventManagerStandIn::ccDebugMode);
-  CopyIfDifferent(kivEventsDebugMode, KivEventsStandIn::ccDebugMode);
-  CopyIfDifferent(kivEventsAutoInterstitial, KivEventsStandIn::ccAutoInterstitial);
-  CopyIfDifferent(kivEventsAutoInterstitialScenes, KivEventsStandIn::ccAutoInterstitialScenes);
-  CopyIfDifferent(kivEventsCrossAd, KivEventsStandIn::ccCrossAd);
-  CopyIfDifferent(kivEventsAdAtStart, KivEventsStandIn::ccAdAtStart);
-  CopyIfDifferent(kivEventsStartScreenOpacity, KivEventsStandIn::ccStartScreenOpacity);
-  CopyIfDifferent(kivEventsAutoPause, KivEventsStandIn::ccAutoPause);
+  CopyIfDifferent(tallyonDebugMode, Tallyon::EventManager::ccDebugMode);
+  CopyIfDifferent(kivEventsDebugMode, KivEvents::ccDebugMode);
+  CopyIfDifferent(kivEventsAutoInterstitial, KivEvents::ccAutoInterstitial);
+  CopyIfDifferent(kivEventsAutoInterstitialScenes, KivEvents::ccAutoInterstitialScenes);
+  CopyIfDifferent(kivEventsCrossAd, KivEvents::ccCrossAd);
+  CopyIfDifferent(kivEventsAdAtStart, KivEvents::ccAdAtStart);
+  CopyIfDifferent(kivEventsStartScreenOpacity, KivEvents::ccStartScreenOpacity);
+  CopyIfDifferent(kivEventsAutoPause, KivEvents::ccAutoPause);
   CopyIfDifferent(enableLogConsole, KivLoggerConsole::ccEnableConsole);
   CopyIfDifferent(consoleFontSize, KivLoggerConsole::ccFontSize);
   CopyIfDifferent(consoleLineSize, KivLoggerConsole::ccLineSize);
@@ -181,13 +187,13 @@ engine::GameObject* MakePlugin(const char* objectName) {
 
 void CustomResourcesManager::CreatePlugin(const std::string& name) {
   if (name == "KivEvents" && enableKivEvents) {
-    kivEventsGO = MakePlugin<KivEventsStandIn>("KivEvents");
+    kivEventsGO = MakePlugin<KivEvents>("KivEvents");
     pluginsNames += "    Kiv Events\n";
   } else if (name == "CustomQualitySetup" && enableCustomQualitySetup) {
     MakePlugin<CustomQualitySetupStandIn>("CustomQualitySetup");
     pluginsNames += "    Custom Quality Setup\n";
   } else if (name == "EventManager" && enableTallyon) {
-    MakePlugin<EventManagerStandIn>("Tallyon");
+    MakePlugin<Tallyon::EventManager>("Tallyon");
     pluginsNames += "    Tallyon\n";
   } else if (name == "KivLoggerConsole" && enableKivLogger) {
     MakePlugin<KivLoggerConsoleStandIn, engine::SpriteRenderer>("KivLogger");  // shows the console's pictures
@@ -232,11 +238,11 @@ void CustomResourcesManager::DrawDebugMenu() {
   }
   switch (debugMenuState) {
     case DebugMenuState::Tallyon:
-      if (EventManagerStandIn::Instance) EventManagerStandIn::Instance->DrawDebugMenu();
+      if (Tallyon::EventManager::Instance) Tallyon::EventManager::Instance->DrawDebugMenu();
       DrawExitButton();
       break;
     case DebugMenuState::KivEvents:
-      if (KivEventsStandIn::Instance) KivEventsStandIn::Instance->DrawDebugMenu();
+      if (KivEvents::Instance) KivEvents::Instance->DrawDebugMenu();
       DrawExitButton();
       break;
     case DebugMenuState::Main: DrawMainMenu(); break;
@@ -259,12 +265,12 @@ void CustomResourcesManager::DrawMainMenu() {
 
   if (enableTallyon && engine::GUI::Button({MenuRect.x, MenuRect.y + fdy, fdx, fdy}, "Tallyon", ButtonStyle(0))) {
     debugMenuState = DebugMenuState::Tallyon;
-    EventManagerStandIn::ccDebugMenu = true;
+    Tallyon::EventManager::ccDebugMenu = true;
   }
   if (enableKivEvents &&
       engine::GUI::Button({MenuRect.x + fdx, MenuRect.y + fdy, fdx, fdy}, "KivEvents", ButtonStyle(1))) {
     debugMenuState = DebugMenuState::KivEvents;
-    KivEventsStandIn::ccDebugMenu = true;
+    KivEvents::ccDebugMenu = true;
   }
   if (!enableTallyon && !enableKivEvents) {
     engine::GUIStyle label = engine::GUI::skin().label;
@@ -279,9 +285,9 @@ void CustomResourcesManager::DrawExitButton() {
   if (!engine::GUI::Button({MenuRect.x + MenuRect.width - fdx, MenuRect.height - fdy, fdx, fdy}, "Exit",
                            ButtonStyle(100)))
     return;
-  if (debugMenuState == DebugMenuState::KivEvents && KivEventsStandIn::Instance)
-    KivEventsStandIn::Instance->CloseDebugMenu();
-  if (debugMenuState == DebugMenuState::Tallyon && EventManagerStandIn::Instance)
-    EventManagerStandIn::Instance->CloseDebugMenu();
+  if (debugMenuState == DebugMenuState::KivEvents && KivEvents::Instance)
+    KivEvents::Instance->CloseDebugMenu();
+  if (debugMenuState == DebugMenuState::Tallyon && Tallyon::EventManager::Instance)
+    Tallyon::EventManager::Instance->CloseDebugMenu();
   debugMenuState = DebugMenuState::Main;
 }

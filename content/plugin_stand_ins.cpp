@@ -3,7 +3,6 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/gui/gui.h"
 
 namespace {
 
@@ -20,43 +19,7 @@ bool ClaimInstance(T* self, engine::Ref<T>& instance, const char* plugin) {
   return true;
 }
 
-// The plugins' own debug menus come with the plugins; until then the menu area says so.
-void DrawPlaceholderMenu(const char* plugin) {
-  const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
-  engine::GUIStyle style = engine::GUI::skin().label;
-  style.alignment = engine::TextAnchor::MiddleCenter;
-  engine::GUI::Label({w / 2, h / 8, w / 2, h / 4}, std::string(plugin) + " debug menu (stand-in)", style);
-}
-
 }  // namespace
-
-void KivEventsStandIn::OnApplicationInactive() {
-  ++applicationInactiveCalls;
-  engine::Debug::Log("KivEvents stand-in: application inactive");
-}
-
-void KivEventsStandIn::DrawDebugMenu() { DrawPlaceholderMenu("KivEvents"); }
-void KivEventsStandIn::CloseDebugMenu() { ccDebugMenu = false; }
-
-void KivEventsStandIn::ResetForTests() {
-  Instance.reset();
-  customCodeEnable = ccDebugMode = ccDebugMenu = ccAutoInterstitial = ccCrossAd = ccAdAtStart = ccAutoPause = false;
-  ccAutoInterstitialScenes.clear();
-  ccStartScreenOpacity = 0.95f;
-  applicationInactiveCalls = 0;
-}
-
-void KivEventsStandIn::Awake() { ClaimInstance(this, Instance, "KivEvents"); }
-
-void EventManagerStandIn::DrawDebugMenu() { DrawPlaceholderMenu("Tallyon"); }
-void EventManagerStandIn::CloseDebugMenu() { ccDebugMenu = false; }
-
-void EventManagerStandIn::ResetForTests() {
-  Instance.reset();
-  customCodeEnable = ccDebugMode = ccDebugMenu = false;
-}
-
-void EventManagerStandIn::Awake() { ClaimInstance(this, Instance, "EventManager"); }
 
 void CustomQualitySetupStandIn::ResetForTests() {
   Instance.reset();

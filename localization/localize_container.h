@@ -1,7 +1,7 @@
 #pragma once
 // A caption that replaces a key's string-table text on matching devices (a region-specific wording).
 //
-//   LocalizeContainer c{.localizeKey = "Play", .regionCode = "US", .localizeString = "Play now", .isCheckRegion = true};
+//   c.localizeKey = "Play"; c.regionCode = "US"; c.localizeString = "Play now"; c.isCheckRegion = true;
 //   if (c.IsRegion()) ...      // true on a device whose region code is "US"; stores the code in `code`
 #include <string>
 #include <vector>

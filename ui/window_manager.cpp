@@ -173,8 +173,12 @@ void WindowAgregator::SetWindow(const std::string& id) {
     }
     SetIdInWindow(*asset, window);
   }
-  window->gameObject()->SetActive(true);
-  idWindowsInHistory.push_back(window->gameObject()->name());
+  // Activation opens the window (pool, focus, front). A window that is already visible is opened all the
+  // same; otherwise it would stay out of the pool and unfocused, and no window could act any more.
+  engine::GameObject* go = window->gameObject();
+  if (go->activeSelf() && go->activeInHierarchy()) window->OnOpen();
+  else go->SetActive(true);
+  idWindowsInHistory.push_back(go->name());
 }
 
 void WindowAgregator::SetWindowHandlerWithParam(const std::string& id, bool closeCurWindow) {

@@ -17,6 +17,9 @@ namespace {
 #define ORRERY_FONT_DIR ""
 #endif
 
+// Family size factors stay 1: at the same em size Noto Sans CJK and DejaVu Sans draw letters at the same
+// heights (a capital H is 0.73 em in both) and ideographs fill 0.94 em, so CJK text already matches the
+// Latin text beside it. Scaling the CJK faces up would make their captions overflow layouts made for Latin.
 struct FaceFile {
   const char* file;
   int index;

@@ -49,9 +49,9 @@ class Mesh : public Asset {
   std::vector<uint32_t> triangles;  // three indices a triangle, clockwise seen from the front
   std::vector<SubMesh> subMeshes;   // empty: one range over every index
 
-  // Shape description read from a mesh file (see MeshShapes for the meaning of each size).
+  // Shape description read from a mesh file (see mesh_shapes.h).
   MeshShape shape = MeshShape::None;
-  float radius = 0.5f;
+  float radius = 0.5f;              // sphere; ring's outer edge; half the quad's side
   float innerRadius = 0.3f;         // ring
   int segments = 48;                // around
   int rings = 24;                   // pole to pole

@@ -1,6 +1,6 @@
 #pragma once
-// Draws the MeshFilter's mesh of its object: sub-mesh i with material i (the last one when there are
-// fewer materials; cut faces of a cutaway sphere fall back to their vertex colours).
+// Draws the MeshFilter's mesh of its object: sub-mesh i with material i. A sub-mesh without a material
+// of its own is drawn white and lit, showing its vertex colours (the cut faces of a cutaway sphere).
 //
 //   auto* f = go->AddComponent<MeshFilter>(); f->mesh = Mesh::FromShape(MeshShape::Sphere);
 //   go->AddComponent<MeshRenderer>()->sharedMaterials = {planet};

@@ -66,8 +66,7 @@ void ScenePass::BeginLit(const Mat4& viewProj, const SceneContents& scene) {
 const Material* ScenePass::MaterialFor(const Renderer& r, int subMesh) const {
   const auto& mats = r.sharedMaterials;
   if (subMesh < int(mats.size()) && mats[size_t(subMesh)]) return mats[size_t(subMesh)].get();
-  if (subMesh > 0) return &vertexColourMaterial_;
-  return &defaultMaterial_;
+  return &fallback_;
 }
 
 void ScenePass::ApplyBlend(const Material* m) {

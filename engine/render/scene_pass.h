@@ -62,8 +62,7 @@ class ScenePass {
   ColorProgram& color_;
   ColorBatch& batch_;
   SpriteTextures& spriteTextures_;
-  Material vertexColourMaterial_;  // cut faces without a material of their own
-  Material defaultMaterial_;
+  Material fallback_;  // white: sub-meshes without a material show their vertex colours
   Mat4 viewProj_{1};
 };
 

@@ -17,7 +17,7 @@ TEST_F(ManagerTest, StartUpCreatesThePluginsThenOpensBuildIndexOne) {
   CustomResourcesManager* m = Open();
   ASSERT_TRUE(m);
   EXPECT_TRUE(KivLoggerConsole::customCodeEnable);
-  EXPECT_TRUE(KivEventsStandIn::customCodeEnable);
+  EXPECT_TRUE(KivEvents::customCodeEnable);
   EXPECT_EQ(endInit, 0);
   rt.Step(1.0 / 60);
 
@@ -31,9 +31,9 @@ TEST_F(ManagerTest, StartUpCreatesThePluginsThenOpensBuildIndexOne) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 
   // Each plugin object lives on across the scene change with one live instance.
-  EXPECT_TRUE(KivEventsStandIn::Instance && EventManagerStandIn::Instance && CustomQualitySetupStandIn::Instance &&
+  EXPECT_TRUE(KivEvents::Instance && Tallyon::EventManager::Instance && CustomQualitySetupStandIn::Instance &&
               KivLoggerConsoleStandIn::Instance);
-  EXPECT_EQ(EventManagerStandIn::Instance->gameObject()->name(), "Tallyon");
+  EXPECT_EQ(Tallyon::EventManager::Instance->gameObject()->name(), "Tallyon");
   EXPECT_EQ(KivLoggerConsoleStandIn::Instance->gameObject()->name(), "KivLogger");
   EXPECT_TRUE(KivLoggerConsoleStandIn::Instance->GetComponent<SpriteRenderer>());
   EXPECT_FALSE(m->kivEventsGO) << "the hub's copy removed itself: the first instance wins";
@@ -65,9 +65,9 @@ TEST_F(ManagerTest, SwitchedOffPluginsAreNeitherCreatedNorListed) {
   EXPECT_TRUE(Logged("CustomResourceManager: Starts with plugins:\n"
                      "    Kiv Configs Parser\n    Custom Quality Setup\n    Kiv Events"));
   EXPECT_FALSE(GameObject::Find("Tallyon"));
-  EXPECT_FALSE(EventManagerStandIn::Instance);
+  EXPECT_FALSE(Tallyon::EventManager::Instance);
   EXPECT_FALSE(KivLoggerConsoleStandIn::Instance);
-  EXPECT_TRUE(KivEventsStandIn::Instance);
+  EXPECT_TRUE(KivEvents::Instance);
 }
 
 TEST_F(ManagerTest, ProjectSettingsAndDebugTokensAreForwardedInTheSameFrame) {
@@ -90,10 +90,10 @@ TEST_F(ManagerTest, ProjectSettingsAndDebugTokensAreForwardedInTheSameFrame) {
   EXPECT_FALSE(m->tallyonDebugMode) << "a token turns on only the plugin it names";
 
   // Forwarded by the frame's Update, after the configuration arrived in the reader's Start.
-  EXPECT_TRUE(KivEventsStandIn::ccDebugMode);
-  EXPECT_FALSE(KivEventsStandIn::ccAutoInterstitial);
-  EXPECT_TRUE(KivEventsStandIn::ccCrossAd);
-  EXPECT_FLOAT_EQ(KivEventsStandIn::ccStartScreenOpacity, 0.5f);
+  EXPECT_TRUE(KivEvents::ccDebugMode);
+  EXPECT_FALSE(KivEvents::ccAutoInterstitial);
+  EXPECT_TRUE(KivEvents::ccCrossAd);
+  EXPECT_FLOAT_EQ(KivEvents::ccStartScreenOpacity, 0.5f);
   EXPECT_TRUE(KivLoggerConsole::ccEnableConsole);
   EXPECT_EQ(KivLoggerConsole::ccFontSize, 25);
   EXPECT_EQ(KivLoggerConsole::ccLineSize, 300);
@@ -111,7 +111,7 @@ TEST_F(ManagerTest, AutomaticAdvertScenesComeFromTheProjectWhenTheListIsEmpty) {
   rt.Step(1.0 / 60);
   std::vector<AutoInterstitialScene> expected{{"menu", false}, {"game_quest", false}};
   EXPECT_EQ(m->kivEventsAutoInterstitialScenes, expected);
-  EXPECT_EQ(KivEventsStandIn::ccAutoInterstitialScenes, expected);
+  EXPECT_EQ(KivEvents::ccAutoInterstitialScenes, expected);
 }
 
 TEST_F(ManagerTest, EventConsoleWaitsAFifthOfASecondOnlyInTestBuilds) {

@@ -13,12 +13,16 @@
 #include "content/content_types.h"
 #include "content/custom_resources_manager.h"
 #include "content/plugin_stand_ins.h"
+#include "services/analytics/event_manager.h"
+#include "services/hub/kiv_events.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_types.h"
 #include "services/kiv_logger_console.h"
 #include "services/kiv_parse_json_config.h"
+#include "services/analytics/analytics_types.h"
+#include "services/hub/hub_types.h"
 #include "services/services_types.h"
 
 namespace content_test {
@@ -51,6 +55,8 @@ struct ManagerTest : ::testing::Test {
     ResetProcessState();
     RegisterRenderTypes(Types());
     RegisterServicesTypes(Types());
+    RegisterHubTypes(Types());
+    RegisterAnalyticsTypes(Types());
     RegisterContentTypes(Types());
     static int counter = 0;
     data = fs::temp_directory_path() / ("content-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));

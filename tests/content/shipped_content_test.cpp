@@ -8,6 +8,8 @@
 #include "engine/render/render_types.h"
 #include "services/kiv_logger_console.h"
 #include "services/kiv_parse_json_config.h"
+#include "services/analytics/analytics_types.h"
+#include "services/hub/hub_types.h"
 #include "services/services_types.h"
 
 namespace content_test {
@@ -30,6 +32,8 @@ TEST(ShippedContent, FirstSceneReadsTheConfigurationAndStartsThePlugins) {
   ASSERT_TRUE(InstallContent(rt));
   RegisterRenderTypes(Types());
   RegisterServicesTypes(Types());
+  RegisterHubTypes(Types());
+  RegisterAnalyticsTypes(Types());
   RegisterContentTypes(Types());
   ASSERT_GE(rt.scenes.buildList().size(), 2u);
   EXPECT_EQ(rt.scenes.buildList()[0], "SceneCustomCode");

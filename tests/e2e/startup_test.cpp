@@ -46,3 +46,32 @@ TEST(StartupTest, BrokenConfigurationEndsTheRunWithStatusOne) {
 }
 
 }  // namespace
+
+#include "engine/core/runtime.h"
+#include "engine/prefs/prefs_store.h"
+
+namespace {
+
+TEST(StartupTest, EachLaunchIsCountedOnceInTheStoredSessionCount) {
+  std::string dir = TempDir("prefs");
+  std::string prefs = dir + "/prefs.sqlite";
+  for (int run = 0; run < 2; ++run) {
+    OrreryRun r = RunOrrery("--frames 30 --prefs " + prefs);
+    ASSERT_EQ(r.status, 0) << r.output;
+  }
+  engine::Runtime rt;
+  rt.log.set_echo(false);
+  auto& store = rt.GetService<engine::PrefsStore>();
+  ASSERT_TRUE(store.Open(prefs));
+  EXPECT_EQ(store.GetInt("SessionCount", -1), 2);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(StartupTest, AndroidPlatformContainsEveryBridgeFailure) {
+  OrreryRun r = RunOrrery("--frames 120 --platform android");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_GE(r.Find("info Scene loaded: loading"), 0);
+  EXPECT_GE(r.Find("exception KivEvents: native class not found: com.tvo.events.Event"), 0);
+}
+
+}  // namespace

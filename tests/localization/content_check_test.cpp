@@ -7,6 +7,7 @@
 
 #include "content_keys.h"
 #include "localization_fixture.h"
+#include "services/kiv_parse_json_config.h"
 
 namespace {
 
@@ -88,6 +89,41 @@ TEST_F(LocalizationTest, ShippedTablesCoverTheContent) {
   }
   std::cout << "[ translations ] " << report.str() << "\n";
   RecordProperty("translation_gaps", report.str());
+}
+
+std::string ReadAsset(const std::string& name) {
+  std::ifstream in(kAssets / name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// What a start-up with --language Russian, Japanese or Polish decides from the shipped configuration.
+TEST_F(LocalizationTest, ShippedConfigurationChoosesTheLanguage) {
+  struct Case {
+    engine::SystemLanguage device;
+    LanguageId chosen;
+    const char* line;
+    const char* text;
+  } cases[] = {
+      {engine::SystemLanguage::Russian, LanguageId::Russian, "Localizator: Default Language is Russian", "Настройки"},
+      {engine::SystemLanguage::Japanese, LanguageId::Japanese, "Localizator: Default Language is Japanese", "設定"},
+      {engine::SystemLanguage::Polish, LanguageId::English, "Localizator: Inconsistent: Can set English", "Settings"},
+  };
+  rt.app.dataPath = kAssets.string();
+  for (const Case& c : cases) {
+    KivParseJsonConfig::ResetForTests();
+    ResetHolders();
+    logs.clear();
+    ASSERT_TRUE(KivParseJsonConfig::ParseBuildParams(ReadAsset("kiv_builds.txt")));
+    ASSERT_TRUE(KivParseJsonConfig::ParseProjectInfo(ReadAsset("kiv_project.txt")));
+    Device(c.device);
+    Localizator::Init();
+    EXPECT_EQ(Localizator::defaultLanguage, c.chosen) << c.line;
+    EXPECT_TRUE(Logged(engine::LogType::Log, c.line)) << c.line;
+    EXPECT_EQ(Localizator::GetString("Settings"), c.text);
+  }
+  KivParseJsonConfig::ResetForTests();
 }
 
 }  // namespace

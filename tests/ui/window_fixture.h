@@ -28,25 +28,36 @@ namespace ui_parts_test {
 using namespace engine;
 
 struct WindowFixture : ::testing::Test {
-  Runtime rt;
+  std::unique_ptr<Runtime> runtime;
+  Runtime* rt = nullptr;
   std::vector<std::string> errors;
   std::map<std::string, std::shared_ptr<WindowAsset>> assets;
   WindowAgregator* manager = nullptr;
   static constexpr double kFrame = 0.125;
 
+  // A fresh runtime (again for each case of a table).
   void SetUp() override {
     WindowAgregator::ResetForTests();
-    rt.log.set_echo(false);
-    rt.log.messageReceived.Add(
+    runtime.reset();
+    runtime = std::make_unique<Runtime>();
+    rt = runtime.get();
+    errors.clear();
+    assets.clear();
+    manager = nullptr;
+    rt->log.set_echo(false);
+    rt->log.messageReceived.Add(
         [this](const std::string& m, const std::string&, LogType t) {
           if (t == LogType::Error || t == LogType::Exception) errors.push_back(m);
         },
         this);
     RegisterEngineUiTypes(Types());
     RegisterUiTypes(Types());
-    rt.Step(kFrame);  // frame times are known from here on
+    rt->Step(kFrame);  // frame times are known from here on
   }
-  void TearDown() override { WindowAgregator::ResetForTests(); }
+  void TearDown() override {
+    runtime.reset();
+    WindowAgregator::ResetForTests();
+  }
 
   static GameObject* UiObject(const std::string& name, Transform* parent) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name);
@@ -105,7 +116,7 @@ struct WindowFixture : ::testing::Test {
     manager->Canvas = TemplateRef(canvasTemplate);
     manager->StartWindow = Asset("S");
     go->SetActive(true);
-    rt.Step(kFrame);
+    rt->Step(kFrame);
   }
 
   std::vector<Window*> Instances(const std::string& id) const {
@@ -125,7 +136,7 @@ struct WindowFixture : ::testing::Test {
     Transform* b = w ? w->transform()->Find(button) : nullptr;
     if (!b) return false;
     b->gameObject()->GetComponent<engine::Button>()->Press();
-    rt.Step(kFrame);
+    rt->Step(kFrame);
     return true;
   }
 

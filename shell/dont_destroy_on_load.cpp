@@ -1,0 +1,5 @@
+#include "shell/dont_destroy_on_load.h"
+
+#include "engine/core/game_object.h"
+
+void DontDestroyOnLoad::Awake() { engine::DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,8 @@
+#include "shell/missing_image_color.h"
+
+#include "engine/ui/image.h"
+
+void MissingImageColor::Awake() {
+  auto* image = GetComponent<engine::Image>();
+  if (image && !image->sprite) image->color = color;
+}

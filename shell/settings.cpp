@@ -1,0 +1,54 @@
+#include "shell/settings.h"
+
+#include "shell/player_prefs_helper.h"
+
+namespace {
+constexpr const char* kSound = "sound";
+constexpr const char* kMusic = "music";
+constexpr const char* kSoundVolume = "sound_vol";
+constexpr const char* kMusicVolume = "music_vol";
+}  // namespace
+
+void Settings::ReadPrefs() {
+  soundEnabled = IntToBool(PlayerPrefsHelper::GetInt(kSound, 1));
+  musicEnabled = IntToBool(PlayerPrefsHelper::GetInt(kMusic, 1));
+  soundVolume = PlayerPrefsHelper::GetFloat(kSoundVolume, 0.5f);
+  musicVolume = PlayerPrefsHelper::GetFloat(kMusicVolume, 0.5f);
+}
+
+// Switches notify before they are stored, volumes after: listeners of a switch may still read the old
+// stored value, listeners of a volume find the new one already saved.
+void Settings::SetSoundEnabled(bool on) {
+  soundEnabled = on;
+  SoundChanged.Raise();
+  PlayerPrefsHelper::SetInt(kSound, BoolToInt(on));
+}
+
+void Settings::SetMusicEnabled(bool on) {
+  musicEnabled = on;
+  MusicChanged.Raise();
+  PlayerPrefsHelper::SetInt(kMusic, BoolToInt(on));
+}
+
+void Settings::SetSoundVolume(float volume) {
+  soundVolume = volume;
+  PlayerPrefsHelper::SetFloat(kSoundVolume, volume);
+  SoundVolumeChanged.Raise();
+}
+
+void Settings::SetMusicVolume(float volume) {
+  musicVolume = volume;
+  PlayerPrefsHelper::SetFloat(kMusicVolume, volume);
+  MusicVolumeChanged.Raise();
+}
+
+void Settings::ResetForTests() {
+  soundEnabled = musicEnabled = false;
+  soundVolume = musicVolume = 0;
+  SoundChanged = WithEmptyHandler();
+  MusicChanged = WithEmptyHandler();
+  SoundVolumeChanged = WithEmptyHandler();
+  MusicVolumeChanged = WithEmptyHandler();
+  Instance.reset();
+  isInited = false;
+}

@@ -1,0 +1,474 @@
+#!/usr/bin/env python3
+"""Writes the Solar System catalogue into assets/resources from the facts table:
+
+    catalogue/objects/<id>.asset.json       one space object per body, plus the Solar System itself
+    catalogue/parameters/<id>/*.asset.json  the parameters each body shows, shared ones in .../shared
+    catalogue/solar_system_info.asset.json  the SolarSystemInfoContainer records, one per object
+    catalogue/icons/<id>.png                a small shaded disc in the body's colour
+    catalogue/credits.txt                   the sources of the figures
+    user_loc.xml                            names, descriptions and parameter words (an extension table)
+
+    tools/make_catalogue.py [--csv tools/catalogue_data/solar_system.csv]
+
+The figures come from tools/catalogue_data/solar_system.csv (a copy of the shared facts table, with a
+source per row); texts from catalogue_texts.py. The checks of the table's notes run first and stop the
+run on a broken row. The output is deterministic: running it twice gives the same files.
+"""
+import argparse
+import csv
+import json
+import math
+import os
+import shutil
+import struct
+import sys
+import zlib
+
+sys.dont_write_bytecode = True  # keep tools/ free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from catalogue_texts import DESCRIPTIONS, LANGS, NAMES, WORDS  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RESOURCES = os.path.join(ROOT, "assets", "resources")
+OUT = os.path.join(RESOURCES, "catalogue")
+DEFAULT_CSV = os.path.join(ROOT, "tools", "catalogue_data", "solar_system.csv")
+
+SYSTEM_ID = "solar_system"
+KINDS = {"star", "planet", "dwarf_planet", "moon"}
+CLASS_OF_KIND = {"star": "StarSpaceObject", "planet": "PlanetSpaceObject", "dwarf_planet": "PlanetSpaceObject",
+                 "moon": "SatelliteSpaceObject"}
+
+NBSP = "\u00a0"  # groups digits without letting a line break split a number
+MINUS = "\u2212"
+SUPERSCRIPT = str.maketrans("-0123456789", "\u207b\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079")
+
+# Body colours for the icons (sRGB); the Sun glows instead of being lit.
+COLOURS = {
+    "sun": (255, 200, 60), "mercury": (150, 140, 130), "venus": (226, 196, 136), "earth": (66, 118, 200),
+    "mars": (196, 92, 52), "jupiter": (206, 164, 118), "saturn": (222, 198, 140), "uranus": (150, 210, 222),
+    "neptune": (70, 102, 214), "pluto": (204, 174, 146), "moon": (172, 172, 172), "phobos": (122, 106, 96),
+    "deimos": (152, 136, 120), "io": (228, 208, 92), "europa": (212, 194, 164), "ganymede": (150, 140, 128),
+    "callisto": (100, 90, 80), "mimas": (190, 190, 190), "enceladus": (240, 244, 250), "tethys": (222, 222, 216),
+    "dione": (202, 202, 196), "rhea": (186, 182, 176), "titan": (222, 162, 72), "iapetus": (140, 120, 100),
+    "miranda": (172, 172, 178), "ariel": (192, 192, 192), "umbriel": (100, 100, 106), "titania": (172, 162, 156),
+    "oberon": (150, 136, 126), "triton": (212, 192, 182), "charon": (140, 130, 126),
+}
+ICON_SIZE = 64
+
+
+# ---------------------------------------------------------------- the table and its checks
+
+def read_rows(path):
+    with open(path, newline="", encoding="utf-8") as f:
+        rows = list(csv.DictReader(f))
+    for r in rows:
+        for k, v in r.items():
+            r[k] = v.strip()
+    return rows
+
+
+def number(r, column):
+    return float(r[column]) if r[column] else None
+
+
+def check_rows(rows):
+    """The checks the facts notes ask for; returns the list of problems."""
+    problems = []
+    ids = {r["id"] for r in rows}
+    for r in rows:
+        where = r["id"]
+        if r["kind"] not in KINDS:
+            problems.append(f"{where}: kind '{r['kind']}' is not one of {sorted(KINDS)}")
+        if r["parent"] and r["parent"] not in ids:
+            problems.append(f"{where}: parent '{r['parent']}' is not an id of the table")
+        if (r["kind"] == "star") != (r["parent"] == ""):
+            problems.append(f"{where}: only the star stands without a parent")
+        mass = number(r, "mass_kg")
+        if mass is None or mass <= 0 or "e" not in r["mass_kg"].lower():
+            problems.append(f"{where}: mass '{r['mass_kg']}' is not a positive figure in e-notation")
+        distance = number(r, "mean_distance_from_parent_km")
+        if r["kind"] in ("planet", "dwarf_planet") and not (5e7 <= (distance or 0) <= 6e9):
+            problems.append(f"{where}: distance {distance} km is outside 5e7..6e9 km")
+        if r["kind"] == "moon" and not (0 < (distance or 0) < 4e6):
+            problems.append(f"{where}: distance {distance} km is not below 4e6 km")
+        if not r["source"]:
+            problems.append(f"{where}: no source")
+        if r["id"] not in NAMES or r["id"] not in DESCRIPTIONS or r["id"] not in COLOURS:
+            problems.append(f"{where}: no names, description or colour in the tools")
+    return problems
+
+
+def mend_temperatures(rows):
+    """A surface range must hold its mean. The Venus row's minimum (465 °C, one source) lies above its mean
+    (464 °C, another): the surface is nearly the same temperature everywhere, so the range is widened to
+    take in the mean. Returns notes of what was changed, for the credits."""
+    notes = []
+    for r in rows:
+        mean, low, high = (number(r, c) for c in ("mean_temperature_c", "min_temperature_c", "max_temperature_c"))
+        if mean is None or low is None or high is None:
+            continue
+        if low > mean:
+            notes.append(f"{r['name_en']}: the minimum surface temperature is shown as {fmt_plain(mean)} °C, its "
+                         f"mean; the source's minimum ({fmt_plain(low)} °C) lies above the mean of another source.")
+            r["min_temperature_c"] = r["mean_temperature_c"]
+        if high < mean:
+            notes.append(f"{r['name_en']}: the maximum surface temperature is shown as {fmt_plain(mean)} °C, its "
+                         f"mean; the source's maximum ({fmt_plain(high)} °C) lies below the mean of another source.")
+            r["max_temperature_c"] = r["mean_temperature_c"]
+    return notes
+
+
+# ---------------------------------------------------------------- number texts
+
+def fmt_plain(x, decimals=2):
+    """Rounded to `decimals`, trailing zeros dropped, a typographic minus, digits grouped by threes."""
+    text = f"{abs(x):.{decimals}f}"
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    whole, _, frac = text.partition(".")
+    if len(whole) > 4:  # 1000..9999 stay together, as is usual
+        groups = []
+        while whole:
+            groups.insert(0, whole[-3:])
+            whole = whole[:-3]
+        whole = NBSP.join(groups)
+    text = whole + ("." + frac if frac else "")
+    return (MINUS if x < 0 and text.strip("0.") else "") + text
+
+
+def fmt_significant(x, digits=3):
+    if x == 0:
+        return "0"
+    decimals = max(0, digits - 1 - int(math.floor(math.log10(abs(x)))))
+    return fmt_plain(round(x, decimals), decimals)
+
+
+def fmt_mass(kg):
+    exponent = int(math.floor(math.log10(kg)))
+    mantissa = kg / 10 ** exponent
+    text = f"{mantissa:.2f}"
+    if text == "10.00":  # rounding carried into the next power
+        exponent += 1
+        text = "1.00"
+    return f"{text} × 10{str(exponent).translate(SUPERSCRIPT)}"
+
+
+def fmt_diameter(km):
+    return fmt_plain(round(km)) if km >= 1000 else fmt_significant(km)
+
+
+def period_value_unit(days):
+    """Short periods in hours, long ones in years."""
+    if days < 2:
+        return fmt_plain(days * 24), "unit_hours"
+    if days >= 1000:
+        return fmt_plain(days / 365.25), "unit_years"
+    return fmt_plain(days), "unit_days"
+
+
+def rotation_value_unit(hours):
+    retrograde = hours < 0
+    h = abs(hours)
+    value, unit = (fmt_plain(h), "unit_hours") if h < 48 else (fmt_plain(h / 24), "unit_days")
+    return value, unit + ("_retrograde" if retrograde else "")
+
+
+def fmt_temperature(c):
+    return fmt_plain(c, 1)
+
+
+# ---------------------------------------------------------------- content files
+
+def object_path(body_id):
+    return f"catalogue/objects/{body_id}"
+
+
+def parameter_path(owner, name):
+    return f"catalogue/parameters/{owner}/{name}"
+
+
+class Writer:
+    """Collects the files of one run, then replaces the previous output with them."""
+
+    def __init__(self):
+        self.files = {}
+
+    def json(self, resource_path, document):
+        text = json.dumps(document, ensure_ascii=False, indent=2) + "\n"
+        self.files[os.path.join(RESOURCES, resource_path + ".asset.json")] = text.encode("utf-8")
+
+    def raw(self, full_path, data):
+        self.files[full_path] = data
+
+    def commit(self):
+        if os.path.isdir(OUT):
+            shutil.rmtree(OUT)
+        for path, data in sorted(self.files.items()):
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(data)
+
+
+def standart(key, value, unit="", localize_value=False):
+    fields = {"key": key, "value": value}
+    if unit:
+        fields["measuringSystemKey"] = unit
+    if localize_value:
+        fields["isLocalizeValue"] = True
+    return {"type": "StandartSpaceObjectParameter", "fields": fields}
+
+
+def sentence(key):
+    return {"type": "SimplySpaceObjectParameter", "fields": {"key": key}}
+
+
+SHARED = {
+    "atmosphere_yes": standart("param_atmosphere", "param_yes", localize_value=True),
+    "atmosphere_no": standart("param_atmosphere", "param_no", localize_value=True),
+    "fact_system": sentence("param_fact_system"),
+    "fact_star": sentence("param_fact_star"),
+    "fact_terrestrial": sentence("param_fact_terrestrial"),
+    "fact_giant": sentence("param_fact_giant"),
+    "fact_dwarf": sentence("param_fact_dwarf"),
+}
+
+
+def kind_sentence(r):
+    if r["kind"] == "star":
+        return "fact_star"
+    if r["is_terrestrial_planet"] == "true":
+        return "fact_terrestrial"
+    if r["is_giant_planet"] == "true":
+        return "fact_giant"
+    if r["is_dwarf_planet"] == "true":
+        return "fact_dwarf"
+    return None
+
+
+def body_parameters(r, out):
+    """The parameter files of one body, in display order; returns their resource paths."""
+    owner, paths = r["id"], []
+
+    def add(name, document):
+        out.json(parameter_path(owner, name), document)
+        paths.append(parameter_path(owner, name))
+
+    add("mass", standart("param_mass", fmt_mass(number(r, "mass_kg")), "unit_kg"))
+    add("diameter", standart("param_diameter", fmt_diameter(number(r, "mean_diameter_km")), "unit_km"))
+    if r["parent"]:
+        label = "param_distance_sun" if r["parent"] == "sun" else "param_distance_planet"
+        out.json(parameter_path(owner, "distance"),
+                 standart(label, fmt_plain(number(r, "mean_distance_from_parent_km"), 0), "unit_km"))
+        period, unit = period_value_unit(number(r, "orbital_period_days"))
+        out.json(parameter_path(owner, "orbital_period"), standart("param_orbital_period", period, unit))
+        add("orbit", {"type": "CombineSpaceObjectParameter", "fields": {
+            "key": "param_orbit", "isNewLineAfterHeading": True,
+            "value": [parameter_path(owner, "distance"), parameter_path(owner, "orbital_period")]}})
+    value, unit = rotation_value_unit(number(r, "rotation_period_hours"))
+    add("rotation_period", standart("param_rotation_period", value, unit))
+    if r["mean_temperature_c"]:
+        add("mean_temperature",
+            standart("param_mean_temperature", fmt_temperature(number(r, "mean_temperature_c")), "unit_celsius"))
+    if r["min_temperature_c"] and r["max_temperature_c"]:
+        add("surface_temperature", {"type": "TemperatureRangeSpaceObjectParameter", "fields": {
+            "key": "param_surface_temperature",
+            "fromKey": "param_temperature_from", "fromValue": fmt_temperature(number(r, "min_temperature_c")) + " °C",
+            "toKey": "param_temperature_to", "toValue": fmt_temperature(number(r, "max_temperature_c")) + " °C"}})
+    if r["kind"] in ("planet", "dwarf_planet"):
+        add("moons", standart("param_moons", r["number_of_moons"]))
+    paths.append(parameter_path("shared", "atmosphere_yes" if r["has_atmosphere"] == "true" else "atmosphere_no"))
+    fact = kind_sentence(r)
+    if fact:  # a sentence has no line break of its own, so it comes last
+        paths.append(parameter_path("shared", fact))
+    return paths
+
+
+def space_object(cls, body_id, parent_field, parent, children):
+    fields = {"id": body_id, "nameKey": f"obj_{body_id}_name", "infoKey": f"obj_{body_id}_info",
+              "moreInfoKey": f"obj_{body_id}_more", "icon": f"catalogue/icons/{body_id}"}
+    fields[parent_field] = object_path(parent) if parent else None
+    fields["childrensObjs"] = [object_path(c) for c in children]
+    return {"type": cls, "fields": fields}
+
+
+def write_catalogue(rows, out):
+    children = {r["id"]: [c["id"] for c in rows if c["parent"] == r["id"]] for r in rows}
+    star = next(r for r in rows if r["kind"] == "star")
+    out.json(object_path(SYSTEM_ID), space_object("StarsSystemSpaceObject", SYSTEM_ID, "rootObject", None, [star["id"]]))
+    for r in rows:
+        parent = r["parent"] or SYSTEM_ID
+        out.json(object_path(r["id"]), space_object(CLASS_OF_KIND[r["kind"]], r["id"], "rootObject", parent,
+                                                    children[r["id"]]))
+
+    for name, document in SHARED.items():
+        out.json(parameter_path("shared", name), document)
+    planets = sum(1 for r in rows if r["kind"] == "planet")
+    out.json(parameter_path(SYSTEM_ID, "planets"), standart("param_planets", str(planets)))
+    records = [{"objectData": object_path(SYSTEM_ID),
+                "allParameters": [parameter_path(SYSTEM_ID, "planets"), parameter_path("shared", "fact_system")],
+                "allFacts": []}]
+    for r in rows:
+        records.append({"objectData": object_path(r["id"]), "allParameters": body_parameters(r, out), "allFacts": []})
+    out.json("catalogue/solar_system_info",
+             {"type": "SolarSystemInfoTable", "fields": {"allSpaceObjectInfoContainers": records}})
+
+
+# ---------------------------------------------------------------- icons
+
+def png(width, height, rgba_rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\x00" + bytes(row) for row in rgba_rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def disc_icon(colour, glowing):
+    """A sphere lit from the upper left (or glowing, darker at the rim), anti-aliased with 4×4 samples."""
+    n, samples = ICON_SIZE, 4
+    light = (-0.45, -0.55, 0.70)
+    norm = math.sqrt(sum(c * c for c in light))
+    light = tuple(c / norm for c in light)
+    radius = n / 2 - 2
+    rows = []
+    for y in range(n):
+        row = []
+        for x in range(n):
+            cover, shade = 0, 0.0
+            for sy in range(samples):
+                for sx in range(samples):
+                    px = (x + (sx + 0.5) / samples - n / 2) / radius
+                    py = (y + (sy + 0.5) / samples - n / 2) / radius
+                    d2 = px * px + py * py
+                    if d2 > 1:
+                        continue
+                    pz = math.sqrt(1 - d2)
+                    cover += 1
+                    if glowing:
+                        shade += 0.75 + 0.25 * pz
+                    else:
+                        shade += 0.18 + 0.82 * max(0.0, px * light[0] + py * light[1] + pz * light[2])
+            if cover == 0:
+                row += [0, 0, 0, 0]
+                continue
+            s = shade / cover
+            row += [min(255, round(c * s)) for c in colour] + [round(255 * cover / samples ** 2)]
+        rows.append(row)
+    return png(n, n, rows)
+
+
+def system_icon():
+    """The Sun with two orbits and two planets on them."""
+    n = ICON_SIZE
+    rows = []
+    for y in range(n):
+        row = []
+        for x in range(n):
+            dx, dy = x + 0.5 - n / 2, y + 0.5 - n / 2
+            r = math.hypot(dx, dy)
+            pixel = [0, 0, 0, 0]
+            for orbit in (19.0, 29.0):
+                a = max(0.0, 1 - abs(r - orbit) / 0.9)
+                if a > 0:
+                    pixel = [150, 170, 210, round(200 * a)]
+            for (cx, cy, pr, colour) in ((19 * 0.71, -19 * 0.71, 3.5, COLOURS["earth"]),
+                                         (-29, 0.0, 4.5, COLOURS["jupiter"])):
+                a = max(0.0, min(1.0, pr + 0.5 - math.hypot(dx - cx, dy - cy)))
+                if a > 0:
+                    pixel = list(colour) + [round(255 * a)]
+            a = max(0.0, min(1.0, 9.5 - r))
+            if a > 0:
+                pixel = list(COLOURS["sun"]) + [round(255 * a)]
+            row += pixel
+        rows.append(row)
+    return png(n, n, rows)
+
+
+def write_icons(rows, out):
+    out.raw(os.path.join(OUT, "icons", SYSTEM_ID + ".png"), system_icon())
+    for r in rows:
+        out.raw(os.path.join(OUT, "icons", r["id"] + ".png"), disc_icon(COLOURS[r["id"]], r["kind"] == "star"))
+
+
+# ---------------------------------------------------------------- credits and string table
+
+def write_credits(rows, notes, out):
+    sources = []
+    for r in rows:
+        for s in r["source"].split(" ; "):
+            s = s.strip()
+            # Remarks of the table on how a figure was derived are said once in the introduction.
+            if s and not s.startswith(("moon counts", "rotation:")) and s not in sources:
+                sources.append(s)
+    lines = ["The figures of the Solar System catalogue (mass, diameter, distance, periods, temperatures, number",
+             "of moons, atmosphere) were taken from these sources; the data in brackets say what each one gave.",
+             "Moon counts are those known on 12 March 2025 (reports of the Minor Planet Center's announcement of",
+             "11 March 2025). Masses from a gravity parameter GM use G = 6.67430e-11 m³ kg⁻¹ s⁻² (CODATA 2018).",
+             "Moons that always show the same face turn once on their axis in one orbit, so their rotation period",
+             "is their orbital period.",
+             ""]
+    lines += ["- " + s for s in sources]
+    if notes:
+        lines += ["", "Corrections:"] + ["- " + n for n in notes]
+    out.raw(os.path.join(OUT, "credits.txt"), ("\n".join(lines) + "\n").encode("utf-8"))
+
+
+def xml_text(text):
+    if "<" in text or "]]>" in text:
+        raise ValueError(f"text needs markup the tables cannot hold: {text!r}")
+    if "&" in text:  # the tables keep entities verbatim, so a bare ampersand would show as written
+        raise ValueError(f"write 'and' instead of an ampersand: {text!r}")
+    return text
+
+
+def string_lines():
+    lines = {}
+    for body_id, names in NAMES.items():
+        lines[f"obj_{body_id}_name"] = names
+        info_en, info_ru, more_en, more_ru = DESCRIPTIONS[body_id]
+        lines[f"obj_{body_id}_info"] = {"en": info_en, "ru": info_ru}
+        lines[f"obj_{body_id}_more"] = {"en": more_en, "ru": more_ru}
+    lines.update(WORDS)
+    return lines
+
+
+def write_string_table(out):
+    parts = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- The space object catalogue's strings: names, descriptions and the parameters' labels, words",
+             "     and units. Written by tools/make_catalogue.py from tools/catalogue_texts.py; edit those and",
+             "     run the tool. Read after the basic table \"loc\", whose language tags it uses. -->",
+             "<body>", "  <Text>"]
+    for key, texts in string_lines().items():
+        parts.append(f'    <Line text="{key}">')
+        for lang in LANGS:
+            if lang in texts:
+                parts.append(f"      <{lang}>{xml_text(texts[lang])}</{lang}>")
+        parts.append("    </Line>")
+    parts += ["  </Text>", "</body>"]
+    out.raw(os.path.join(RESOURCES, "user_loc.xml"), ("\n".join(parts) + "\n").encode("utf-8"))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--csv", default=DEFAULT_CSV)
+    args = parser.parse_args()
+    rows = read_rows(args.csv)
+    problems = check_rows(rows)
+    if problems:
+        print("\n".join(problems), file=sys.stderr)
+        return 1
+    notes = mend_temperatures(rows)
+    out = Writer()
+    write_catalogue(rows, out)
+    write_icons(rows, out)
+    write_credits(rows, notes, out)
+    write_string_table(out)
+    out.commit()
+    print(f"{len(rows) + 1} objects, {len(out.files)} files written under {os.path.relpath(RESOURCES, ROOT)}")
+    for n in notes:
+        print("corrected:", n)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
