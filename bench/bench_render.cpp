@@ -16,6 +16,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/render/color_batch.h"
 #include "engine/render/gpu_cache.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
@@ -23,7 +24,6 @@
 #include "engine/render/render_programs.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_target.h"
-#include "engine/render/screenshot.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -155,14 +155,13 @@ void BM_EngineFrame(benchmark::State& state) {
     rt.Step(1.0 / 60);
     d.renderer()->gl().Finish();
   }
-  d.SaveScreenshot("/tmp/engine.png");
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = d.renderer()->lastFrame().drawCalls;
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The same spheres straight through GL: one program, one mesh, one texture, uniforms and a draw each,
-// plus the full-screen panel as one blended quad.
+// plus the full-screen panel as one blended quad (trails and text are the engine's extra work).
 void BM_RawGlFrame(benchmark::State& state) {
   Runtime rt;
   rt.log.set_echo(false);
@@ -186,12 +185,27 @@ void BM_RawGlFrame(benchmark::State& state) {
   auto tex = BandedTexture();
   const GpuMesh* g = cache.MeshFor(*mesh);
   GLuint texture = cache.TextureFor(tex.get());
-  auto quad = Mesh::FromShape(MeshShape::Quad);
-  const GpuMesh* q = cache.MeshFor(*quad);
+  const ColorVertex panel[4] = {MakeColorVertex({-1, -1, 0}, {0, 0}, {0.05f, 0.05f, 0.15f, 0.35f}),
+                                MakeColorVertex({1, -1, 0}, {1, 0}, {0.05f, 0.05f, 0.15f, 0.35f}),
+                                MakeColorVertex({1, 1, 0}, {1, 1}, {0.05f, 0.05f, 0.15f, 0.35f}),
+                                MakeColorVertex({-1, 1, 0}, {0, 1}, {0.05f, 0.05f, 0.15f, 0.35f})};
+  GLuint panelVao = 0, panelVbo = 0;
+  gl.GenVertexArrays(1, &panelVao);
+  gl.GenBuffers(1, &panelVbo);
+  gl.BindVertexArray(panelVao);
+  gl.BindBuffer(GL_ARRAY_BUFFER, panelVbo);
+  gl.BufferData(GL_ARRAY_BUFFER, sizeof panel, panel, GL_STATIC_DRAW);
+  gl.EnableVertexAttribArray(kSlotPosition);
+  gl.VertexAttribPointer(kSlotPosition, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), (void*)offsetof(ColorVertex, x));
+  gl.EnableVertexAttribArray(kSlotUV);
+  gl.VertexAttribPointer(kSlotUV, 2, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), (void*)offsetof(ColorVertex, u));
+  gl.EnableVertexAttribArray(kSlotColor);
+  gl.VertexAttribPointer(kSlotColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ColorVertex), (void*)offsetof(ColorVertex, r));
+  gl.BindVertexArray(0);
   Camera* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
   Mat4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
   Vec3 toLight = -glm::normalize(Vec3(1, -0.5f, 1));
-  double t = 0;
+  double t = 30.0 / 60;  // where the engine's spheres are after its warm-up frames
   for (auto _ : state) {
     t += 1.0 / 60;
     target.Bind();
@@ -220,27 +234,26 @@ void BM_RawGlFrame(benchmark::State& state) {
       glm::mat3 normal(1);
       gl.UniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(model));
       gl.UniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-      if (!getenv("NOSPHERES")) gl.DrawElements(GL_TRIANGLES, GLsizei(mesh->triangles.size()), GL_UNSIGNED_INT, nullptr);
+      gl.DrawElements(GL_TRIANGLES, GLsizei(mesh->triangles.size()), GL_UNSIGNED_INT, nullptr);
     }
-    // The panel: a blended quad over the whole view.
+    // The panel: a blended quad over the whole view, in clip space.
     gl.Disable(GL_DEPTH_TEST);
     gl.Disable(GL_CULL_FACE);
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    Mat4 full = glm::scale(Mat4(1), Vec3(2, 2, 1));
+    color.program.Use();
     Mat4 identity(1);
-    gl.UniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(identity));
-    gl.UniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(full));
-    gl.Uniform1i(lit.lit, 0);
-    gl.Uniform4f(lit.color, 0.05f, 0.05f, 0.15f, 0.35f);
+    gl.UniformMatrix4fv(color.viewProj, 1, GL_FALSE, glm::value_ptr(identity));
+    gl.Uniform1i(color.texture, 0);
     gl.BindTexture(GL_TEXTURE_2D, cache.whiteTexture());
-    gl.BindVertexArray(q->vao);
-    if (!getenv("NOPANEL")) gl.DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    gl.BindVertexArray(panelVao);
+    gl.DrawArrays(GL_TRIANGLE_FAN, 0, 4);
     gl.Disable(GL_BLEND);
     gl.BindVertexArray(0);
     gl.Finish();
   }
-  { std::string e; WritePng("/tmp/raw.png", kWidth, kHeight, target.ReadRgb(), &e); }
+  gl.DeleteVertexArrays(1, &panelVao);
+  gl.DeleteBuffers(1, &panelVbo);
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RawGlFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);

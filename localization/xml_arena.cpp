@@ -1,6 +1,7 @@
 #include "localization/xml_arena.h"
 
 #include <cstring>
+#include <new>
 
 void* XMLArena::AllocInNewBlock(size_t bytes, size_t align) {
   // Requests larger than a block get a block of their own. Blocks stay small enough for the

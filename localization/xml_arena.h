@@ -4,13 +4,13 @@
 // Everything placed here must be trivially destructible: no destructor ever runs.
 //
 //   XMLArena arena;
-//   auto* n = arena.New<XMLNode>();
+//   auto* n = new (arena.Alloc(sizeof(XMLNode), alignof(XMLNode))) XMLNode();
 //   std::string_view s = arena.Copy("text");
+//   entries = arena.Grow(entries, count, &capacity);   // doubles; the old array is reused later
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -32,22 +32,11 @@ class XMLArena {
     return out;
   }
 
-  template <class T>
-  T* New() {
-    static_assert(std::is_trivially_destructible_v<T>);
-    return new (Alloc(sizeof(T), alignof(T))) T();
-  }
-  // Uninitialised room for n values of a trivial type.
-  template <class T>
-  T* Array(size_t n) {
-    static_assert(std::is_trivially_destructible_v<T>);
-    return static_cast<T*>(Alloc(sizeof(T) * n, alignof(T)));
-  }
   // Arrays that double when a container grows; the old array serves the next request of its size.
   // Every such array is 16-aligned, so a recycled one suits any type.
   template <class T>
   T* Grow(T* old, uint32_t count, uint32_t* capacity) {
-    static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= 16);
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> && alignof(T) <= 16);
     uint32_t grown = *capacity ? *capacity * 2 : 2;
     T* fresh = static_cast<T*>(TakeRecycled(sizeof(T) * grown));
     if (count) std::memcpy(static_cast<void*>(fresh), old, sizeof(T) * count);

@@ -1,7 +1,7 @@
 #include "localization/xml_node.h"
 
 #include <charconv>
-#include <cstring>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 

@@ -56,8 +56,6 @@ class XMLNode {
     XMLValue value;
   };
 
-  XMLNode() = default;
-
   // The value under `key`, or nullptr.
   const XMLValue* Find(std::string_view key) const;
   // The text under `key`; empty when absent or not a text.
@@ -81,6 +79,7 @@ class XMLNode {
   std::optional<std::string_view> GetValue(std::string_view path) const;
 
  protected:
+  XMLNode() = default;                // nodes are made by their tree
   XMLNode(const XMLNode&) = default;  // shallow: only XMLTree moves its root this way
   XMLNode& operator=(const XMLNode&) = default;
 

@@ -4,6 +4,7 @@
 //   XMLTreeBuilder b(tree);
 //   XMLNode* child = b.NewElement(name);
 //   b.ListFor(*parent, name).Push(child);
+#include <new>
 #include <string_view>
 
 #include "localization/xml_arena.h"
@@ -17,7 +18,7 @@ class XMLTreeBuilder {
 
   // An element node with "_text" = "" and "_name" = name (name must live in the tree).
   XMLNode* NewElement(std::string_view name) {
-    XMLNode* n = arena().New<XMLNode>();
+    XMLNode* n = new (arena().Alloc(sizeof(XMLNode), alignof(XMLNode))) XMLNode();
     n->arena_ = &arena();
     n->name_ = name;
     n->hasName_ = true;

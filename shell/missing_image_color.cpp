@@ -1,5 +1,6 @@
 #include "shell/missing_image_color.h"
 
+#include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 
 void MissingImageColor::Awake() {

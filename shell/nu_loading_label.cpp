@@ -1,5 +1,6 @@
 #include "shell/nu_loading_label.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 
 void NULoadingLabel::Start() {

@@ -65,8 +65,8 @@ DESCRIPTIONS = {
     "mercury": (
         "The smallest planet and the closest to the Sun.",
         "Самая маленькая планета и самая близкая к Солнцу.",
-        "Mercury is a rocky world covered with craters, a little bigger than our Moon. It has almost no air to hold heat, so its days are scorching and its nights are freezing. It races around the Sun in just 88 days, faster than any other planet.",
-        "Меркурий — каменистый мир, покрытый кратерами, чуть больше нашей Луны. У него почти нет воздуха, который удерживал бы тепло, поэтому днём там невыносимо жарко, а ночью лютый холод. Он облетает Солнце всего за 88 дней — быстрее всех других планет.",
+        "Mercury is a rocky world covered with craters, not much bigger than our Moon. It has almost no air to hold heat, so its days are scorching and its nights are freezing. It races around the Sun in just 88 days, faster than any other planet.",
+        "Меркурий — каменистый мир, покрытый кратерами, ненамного больше нашей Луны. У него почти нет воздуха, который удерживал бы тепло, поэтому днём там невыносимо жарко, а ночью лютый холод. Он облетает Солнце всего за 88 дней — быстрее всех других планет.",
     ),
     "venus": (
         "The hottest planet, wrapped in thick clouds.",
@@ -113,8 +113,8 @@ DESCRIPTIONS = {
     "pluto": (
         "A dwarf planet at the icy edge of the Solar System.",
         "Карликовая планета на ледяной окраине Солнечной системы.",
-        "Pluto was called the ninth planet until 2006, when astronomers named it a dwarf planet. It lives in the Kuiper belt, a ring of icy worlds beyond Neptune. Pluto is smaller than our Moon and has mountains of water ice and a heart-shaped plain of frozen nitrogen. One trip around the Sun takes it about 248 years.",
-        "До 2006 года Плутон считался девятой планетой, а потом астрономы назвали его карликовой планетой. Он находится в поясе Койпера — кольце ледяных тел за орбитой Нептуна. Плутон меньше нашей Луны, на нём есть горы из водяного льда и равнина из замёрзшего азота в форме сердца. Один оборот вокруг Солнца занимает у него около 248 лет.",
+        "Pluto was called the ninth planet until 2006, when astronomers named it a dwarf planet. It lives in the Kuiper belt, a ring of icy worlds beyond Neptune. Pluto is smaller than our Moon; it has mountains of water ice and a big heart-shaped region with a plain of frozen nitrogen. One trip around the Sun takes it about 248 years.",
+        "До 2006 года Плутон считался девятой планетой, а потом астрономы назвали его карликовой планетой. Он находится в поясе Койпера — кольце ледяных тел за орбитой Нептуна. Плутон меньше нашей Луны, на нём есть горы из водяного льда и большая область в форме сердца с равниной из замёрзшего азота. Один оборот вокруг Солнца занимает у него около 248 лет.",
     ),
     "moon": (
         "The Earth's only natural satellite.",

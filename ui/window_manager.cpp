@@ -104,22 +104,26 @@ ILoadableWindow* WindowAgregator::loader() const { return dynamic_cast<ILoadable
 
 // ---- subscription
 
+// Handlers hold the manager by handle, so a manager that vanished without being disabled (its runtime
+// torn down) is skipped rather than called.
 void WindowAgregator::OnEnable() {
-  onSetWindowHandler.Add(this, &WindowAgregator::SetWindowHandler);
-  onSetWindowHandlerWithParam.Add(this, &WindowAgregator::SetWindowHandlerWithParam);
-  onAddWindowHandler.Add(this, &WindowAgregator::AddWindowHandler);
+  engine::Ref<WindowAgregator> self = this;
+  onSetWindowHandler.Add([self](const std::string& id) { if (self) self->SetWindowHandler(id); }, this);
+  onSetWindowHandlerWithParam.Add(
+      [self](const std::string& id, bool close) { if (self) self->SetWindowHandlerWithParam(id, close); }, this);
+  onAddWindowHandler.Add([self](Window* w) { if (self) self->AddWindowHandler(w); }, this);
   // A plain assignment: the latest enabled manager is the only one that closes windows.
   onRemoveWindowHandler.Clear();
-  onRemoveWindowHandler.Add(this, static_cast<void (WindowAgregator::*)(Window*)>(&WindowAgregator::RemovingWindowHandler));
-  onDisableAllPrevWindowsHandler.Add(this, &WindowAgregator::OnDisableAllPrevWindows);
+  onRemoveWindowHandler.Add([self](Window* w) { if (self) self->RemovingWindowHandler(w); }, this);
+  onDisableAllPrevWindowsHandler.Add([self] { if (self) self->OnDisableAllPrevWindows(); }, this);
 }
 
 void WindowAgregator::OnDisable() {
-  onSetWindowHandler.Remove(this, &WindowAgregator::SetWindowHandler);
-  onSetWindowHandlerWithParam.Remove(this, &WindowAgregator::SetWindowHandlerWithParam);
-  onAddWindowHandler.Remove(this, &WindowAgregator::AddWindowHandler);
-  onRemoveWindowHandler.Remove(this, static_cast<void (WindowAgregator::*)(Window*)>(&WindowAgregator::RemovingWindowHandler));
-  onDisableAllPrevWindowsHandler.Remove(this, &WindowAgregator::OnDisableAllPrevWindows);
+  onSetWindowHandler.Remove(this);
+  onSetWindowHandlerWithParam.Remove(this);
+  onAddWindowHandler.Remove(this);
+  onRemoveWindowHandler.Remove(this);
+  onDisableAllPrevWindowsHandler.Remove(this);
 }
 
 // ---- pool and creation

@@ -48,6 +48,11 @@ void Text::RefreshDrawable() {
   RectTransform* rt = rectTransform();
   Vec2 box = rt ? rt->rect().size() : Vec2(0);
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  Inputs in{text, font, fontSize, resizeTextMinSize, resizeTextMaxSize, fontStyle, lineSpacing, supportRichText, wrap,
+            verticalOverflow == VerticalWrapMode::Truncate, resizeTextForBestFit, box, m.version()};
+  if (hasLayout_ && in == laidOut_) return;
+  laidOut_ = std::move(in);
+  hasLayout_ = true;
   auto runs = Runs();
   resolvedFontSize = fontSize;
   if (resizeTextForBestFit)

@@ -68,6 +68,20 @@ class Text : public Graphic, public ILayoutElement {
 
  private:
   TextLayoutSettings Settings(int size, bool wrap, float width) const;
+
+  // What the drawable state was computed from; an unchanged text is not laid out again.
+  struct Inputs {
+    std::string text, font;
+    int fontSize = 0, minSize = 0, maxSize = 0;
+    FontStyle style = FontStyle::Normal;
+    float lineSpacing = 0;
+    bool rich = false, wrap = false, truncate = false, bestFit = false;
+    Vec2 box{0, 0};
+    unsigned measureVersion = 0;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs laidOut_;
+  bool hasLayout_ = false;
 };
 
 }  // namespace engine

@@ -7,11 +7,13 @@ TextMeasure& TextMeasure::Current() { return Runtime::Current().GetService<TextM
 void TextMeasure::Install(WidthFn width, LineHeightFn lineHeight) {
   width_ = std::move(width);
   lineHeight_ = std::move(lineHeight);
+  ++version_;
 }
 
 void TextMeasure::Reset() {
   width_ = nullptr;
   lineHeight_ = nullptr;
+  ++version_;
 }
 
 float TextMeasure::Width(std::string_view text, const std::string& font, int size, bool bold, bool italic) const {

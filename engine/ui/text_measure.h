@@ -27,6 +27,8 @@ class TextMeasure : public Service {
   void Reset();  // back to the estimate
 
   float Width(std::string_view text, const std::string& font, int size, bool bold, bool italic) const;
+  // Changes whenever the metrics are replaced, so cached layouts know to redo their work.
+  unsigned version() const { return version_; }
   float LineHeight(const std::string& font, int size) const;
 
   // The headless estimate: every character half the font size wide (bold a tenth wider, spaces 0.3),
@@ -37,6 +39,7 @@ class TextMeasure : public Service {
  private:
   WidthFn width_;
   LineHeightFn lineHeight_;
+  unsigned version_ = 0;
 };
 
 // Number of code points of UTF-8 text (bytes that do not continue a sequence).

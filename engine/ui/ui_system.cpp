@@ -137,6 +137,7 @@ void UiSystem::Visit(Transform* t, VisitState s, std::vector<Batch>& batches, si
 
 void UiSystem::UpdateCanvases() {
   drawList_.clear();
+  drawRefs_.clear();
   std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
   std::erase_if(scrollRects_, [](const Ref<ScrollRect>& s) { return !s; });
   viewports_.clear();
@@ -166,14 +167,15 @@ void UiSystem::UpdateCanvases() {
     for (Graphic* g : b.graphics) {
       g->drawOrder = int(drawList_.size());
       drawList_.push_back(g);
+      drawRefs_.emplace_back(g);
     }
 }
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vec2 p) const {
   std::vector<Graphic*> hits;
-  for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
-    Graphic* g = *it;
-    if (!g->raycastable || !g->isActiveAndEnabled()) continue;
+  for (auto it = drawRefs_.rbegin(); it != drawRefs_.rend(); ++it) {
+    Graphic* g = it->get();
+    if (!g || !g->raycastable || !g->isActiveAndEnabled()) continue;
     if (!g->worldRect.Contains(p)) continue;
     if (g->clipped && !g->clipRect.Contains(p)) continue;
     hits.push_back(g);

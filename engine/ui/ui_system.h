@@ -11,12 +11,12 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
 class Canvas;
 class EventSystem;
-class Graphic;
 class ScrollRect;
 class Transform;
 
@@ -54,6 +54,7 @@ class UiSystem : public Service {
   std::vector<Ref<EventSystem>> eventSystems_;
   std::vector<Transform*> viewports_;
   std::vector<Graphic*> drawList_;
+  std::vector<Ref<Graphic>> drawRefs_;  // the same, for raycasts between a destruction and the next update
 };
 
 }  // namespace engine

@@ -113,4 +113,14 @@ TEST_F(DisplayEventsTest, KeysTextFocusAndQuit) {
   EXPECT_TRUE(rt.app.quitRequested);
 }
 
+TEST_F(DisplayEventsTest, ResolutionRequestsResizeTheFrames) {
+  Screen::SetResolution(400, 300, false);
+  Frame();
+  EXPECT_EQ(rt.app.screenWidth, 400);
+  EXPECT_EQ(rt.app.screenHeight, 300);
+  orrery_test::Picture p = Grab();
+  EXPECT_EQ(p.width, 400);
+  EXPECT_EQ(p.height, 300);
+}
+
 }  // namespace

@@ -225,6 +225,21 @@ TEST_F(SceneRenderTest, RingIsSeenFromAboveAndBelow) {
   EXPECT_NEAR(rightInk, leftInk, leftInk / 10) << "the underside is drawn as well as the top";
 }
 
+TEST_F(SceneRenderTest, GpuCopiesOfDestroyedMeshesAndPicturesAreFreed) {
+  MakeCamera({0, 0, -10});
+  auto checker = std::make_shared<Material>();
+  checker->mainTexture = Checker();
+  MeshRenderer* sphere = MakeSphere({0, 0, 0}, checker);
+  rt.Step(1.0 / 60);
+  GpuCache& cache = display->renderer()->cache();
+  size_t meshes = cache.meshCount(), textures = cache.textureCount();
+  Destroy(sphere->gameObject());
+  checker.reset();
+  rt.RunFrames(40);  // swept a few times a second
+  EXPECT_EQ(cache.meshCount(), meshes - 1);
+  EXPECT_EQ(cache.textureCount(), textures - 1);
+}
+
 TEST_F(SceneRenderTest, SameSceneGivesTheSamePicture) {
   MakeCamera({0, 0, -10});
   MakeSun({-1, -1, 1});

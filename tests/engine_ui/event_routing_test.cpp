@@ -76,7 +76,7 @@ TEST_F(EventRoutingTest, GroupsThatLetThePointerThroughOrDisableTheirControls) {
   MakeButton(*this, "Under", Root(), {0, 0}, &under);
   RectTransform* panel = Block("Panel", Root(), {0, 0}, {400, 300});
   auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
-  MakeButton(*this, "InPanel", panel, {0, 0}, &inPanel);
+  Button* panelButton = MakeButton(*this, "InPanel", panel, {0, 0}, &inPanel);
 
   struct Case {
     bool blocks, interactable;
@@ -94,6 +94,9 @@ TEST_F(EventRoutingTest, GroupsThatLetThePointerThroughOrDisableTheirControls) {
     Click(kCentre);
     EXPECT_EQ(under, c.under) << c.blocks << c.interactable;
     EXPECT_EQ(inPanel, c.inPanel) << c.blocks << c.interactable;
+    Graphic* g = panelButton->targetGraphic.get();
+    if (!c.interactable) EXPECT_EQ(g->tintColor, panelButton->colors.disabledColor) << "greyed out";
+    else EXPECT_NE(g->tintColor, panelButton->colors.disabledColor);
   }
   group->alpha = 0.5f;
   Frame();

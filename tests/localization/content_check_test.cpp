@@ -74,17 +74,24 @@ TEST_F(LocalizationTest, ShippedTablesCoverTheContent) {
   for (auto& [key, where] : uses)
     EXPECT_TRUE(Localizator::HasString(key)) << "key '" << key << "' used by " << where.front() << " is in no table";
 
-  std::map<LanguageId, std::vector<std::string>> gaps;
+  std::map<LanguageId, int> missingPerLanguage;
+  std::map<std::string, std::vector<std::string>> keysByGap;  // "German, Spanish" → keys lacking exactly those
   for (auto& [key, texts] : Localizator::strings) {
     EXPECT_TRUE(texts.Has(LanguageId::English)) << "key '" << key << "' has no English text to fall back to";
+    std::string gap;
     for (LanguageId l : kTen)
-      if (!texts.Has(l)) gaps[l].push_back(key);
+      if (!texts.Has(l)) {
+        ++missingPerLanguage[l];
+        gap += (gap.empty() ? "" : ", ") + std::string(LanguageName(l));
+      }
+    if (!gap.empty()) keysByGap[gap].push_back(key);
   }
   std::ostringstream report;
-  report << Localizator::strings.size() << " keys, " << uses.size() << " used by content.";
-  for (auto& [l, keys] : gaps) {
+  report << Localizator::strings.size() << " keys, " << uses.size() << " used by content. Falling back to English:";
+  for (LanguageId l : kTen) report << " " << LanguageName(l) << " " << missingPerLanguage[l] << ";";
+  for (auto& [gap, keys] : keysByGap) {
     std::sort(keys.begin(), keys.end());
-    report << "\n  " << LanguageName(l) << ": " << keys.size() << " fall back to English:";
+    report << "\n  without " << gap << " (" << keys.size() << "):";
     for (auto& k : keys) report << " " << k;
   }
   std::cout << "[ translations ] " << report.str() << "\n";

@@ -186,3 +186,24 @@ TEST_F(WindowManagerTest, ASharedPanelButtonActsForTheWindowThatHoldsIt) {
 
 }  // namespace
 }  // namespace ui_parts_test
+
+namespace ui_parts_test {
+namespace {
+
+TEST_F(WindowManagerTest, AManagerWhoseRuntimeEndedIsNoLongerCalled) {
+  {
+    Runtime other;
+    other.log.set_echo(false);
+    rt = &other;
+    RegisterEngineUiTypes(Types());
+    RegisterUiTypes(Types());
+    MakeManager();
+  }  // torn down without disabling anything
+  rt = runtime.get();
+  WindowAgregator::SetWindow(Asset("A"));
+  WindowAgregator::DisableAllPrevWindows();
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace ui_parts_test
