@@ -2,13 +2,17 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "app/registration.h"
 #include "engine/audio/audio_system.h"
+#include "engine/backends/display.h"
+#include "engine/backends/input_script.h"
 #include "engine/content/content_install.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/runtime.h"
@@ -78,22 +82,53 @@ int RunApplication(const CommandLine& cl) {
     return 1;
   }
 
-  // Headless runs are silent unless asked; the silent device still advances playback.
-  engine::AudioDeviceKind device = engine::AudioDeviceKind::Silent;
+  // A window runs in real time with sound; headless runs use fixed steps and stay silent unless asked
+  // (the silent device still advances playback).
+  auto& display = rt.GetService<engine::Display>();
+  engine::DisplayOptions options;
+  options.headless = cl.headless;
+  options.width = rt.app.screenWidth;
+  options.height = rt.app.screenHeight;
+  options.title = "orrery";
+  if (!display.Open(options) && !cl.headless) {
+    std::fprintf(stderr, "orrery: cannot open a window (%s); run with --headless instead\n",
+                 display.lastError().c_str());
+    return 1;
+  }
+  engine::AudioDeviceKind device = cl.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Sdl;
   if (!cl.audio.empty()) engine::ParseAudioDeviceKind(cl.audio, &device);
   if (device != engine::AudioDeviceKind::Silent) engine::AudioSystem::Current().SetDevice(device);
+
+  if (!cl.inputFile.empty()) {
+    std::string error;
+    if (!rt.GetService<engine::InputScript>().Load(cl.inputFile, &error)) {
+      std::fprintf(stderr, "orrery: %s\n", error.c_str());
+      return 2;
+    }
+  }
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   rt.scenes.OpenNow(rt.scenes.buildList().front());
+  display.PumpEvents();
 
-  if (!cl.frames)
+  if (cl.headless && !cl.frames)
     engine::Debug::Log("Running headless until interrupted (Ctrl-C); pass --frames N to stop after N frames.");
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
   for (long frame = 0; !rt.app.quitRequested && !g_interrupted; ++frame) {
     if (cl.frames && frame >= *cl.frames) break;
-    rt.Step(cl.dt);
+    double dt = cl.dt;
+    if (!cl.headless) {
+      // Real time, but a stall (a dragged window, a breakpoint) counts as one long frame at most.
+      auto now = Clock::now();
+      dt = std::min(0.1, std::max(1e-4, std::chrono::duration<double>(now - last).count()));
+      last = now;
+    }
+    rt.Step(dt);
   }
   int status = rt.app.quitRequested ? rt.app.exitStatus : 0;
+  if (!cl.screenshot.empty() && !display.SaveScreenshot(cl.screenshot) && status == 0) status = 1;
   rt.Shutdown();
   return status;
 }

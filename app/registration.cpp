@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "audio/music_types.h"
 #include "catalogue/catalogue_types.h"
 #include "content/content_types.h"
 #include "engine/audio/audio_types.h"
@@ -10,6 +11,7 @@
 #include "services/services_types.h"
 #include "services/hub/hub_types.h"
 #include "services/analytics/analytics_types.h"
+#include "shell/shell_types.h"
 #include "ui/ui_types.h"
 
 // Each module adds its registration call here, lowest layer first.
@@ -25,5 +27,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   RegisterLocalizationTypes(types);
   RegisterUiTypes(types);
   RegisterContentTypes(types);
+  RegisterShellTypes(types);
   RegisterCatalogueTypes(types);
+  RegisterMusicTypes(types);
 }

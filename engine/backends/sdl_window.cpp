@@ -33,10 +33,18 @@ bool SdlWindow::Open(const DisplayOptions& options, std::string* why) {
   Close();
   headless_ = options.headless;
   vsync_ = options.vsync;
-  // The driver is chosen when the video subsystem starts; headless runs need no display server.
-  if (!options.videoDriver.empty()) setenv("SDL_VIDEODRIVER", options.videoDriver.c_str(), 1);
-  else if (headless_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  // The driver is chosen from SDL_VIDEODRIVER when the video subsystem starts; headless runs need no
+  // display server. The variable is put back afterwards, so a later window gets SDL's own choice.
+  std::string driver = !options.videoDriver.empty() ? options.videoDriver : headless_ ? "offscreen" : "";
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  std::string saved = before ? before : "";
+  if (!driver.empty()) setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+  int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (!driver.empty()) {
+    if (before) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+  }
+  if (started != 0) {
     if (why) *why = std::string("video start failed: ") + SDL_GetError();
     return false;
   }

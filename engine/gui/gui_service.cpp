@@ -272,7 +272,7 @@ void GUIService::DrawContent(const Rect& abs, const std::string& text, const GUI
             abs.height - float(style.padding.top + style.padding.bottom)};
   const float size = FontSizeFor(style);
   const ImFont* font = FontFor(style);
-  TextLayout layout = LayoutText(font, size, text, style.wordWrap ? std::max(area.width, 1.0f) : 0);
+  GuiTextLayout layout = LayoutText(font, size, text, style.wordWrap ? std::max(area.width, 1.0f) : 0);
   AlignText(layout, area, style.alignment);
   Rect clip = abs.Intersect(Clip());
   if (clip.width <= 0 || clip.height <= 0) return;
@@ -283,7 +283,7 @@ void GUIService::DrawContent(const Rect& abs, const std::string& text, const GUI
 }
 
 Vec2 GUIService::CalcSize(const std::string& text, const GUIStyle& style) const {
-  TextLayout layout = LayoutText(FontFor(style), FontSizeFor(style), text, 0);
+  GuiTextLayout layout = LayoutText(FontFor(style), FontSizeFor(style), text, 0);
   return {layout.width + float(style.padding.left + style.padding.right),
           layout.height + float(style.padding.top + style.padding.bottom)};
 }

@@ -14,7 +14,7 @@ float LineWidth(const ImFont* font, float size, std::string_view s) {
   return font->CalcTextSizeA(size, FLT_MAX, 0, s.data(), s.data() + s.size()).x;
 }
 
-void AddWrapped(TextLayout& out, const ImFont* font, float size, std::string_view line, float wrapWidth) {
+void AddWrapped(GuiTextLayout& out, const ImFont* font, float size, std::string_view line, float wrapWidth) {
   if (wrapWidth <= 0 || line.empty()) {
     out.lines.push_back({line, 0, 0, LineWidth(font, size, line)});
     return;
@@ -35,8 +35,8 @@ void AddWrapped(TextLayout& out, const ImFont* font, float size, std::string_vie
 
 }  // namespace
 
-TextLayout LayoutText(const ImFont* font, float size, std::string_view text, float wrapWidth) {
-  TextLayout out;
+GuiTextLayout LayoutText(const ImFont* font, float size, std::string_view text, float wrapWidth) {
+  GuiTextLayout out;
   out.lineHeight = size;
   size_t start = 0;
   while (start <= text.size()) {
@@ -52,14 +52,14 @@ TextLayout LayoutText(const ImFont* font, float size, std::string_view text, flo
   return out;
 }
 
-void AlignText(TextLayout& layout, const Rect& area, TextAnchor anchor) {
+void AlignText(GuiTextLayout& layout, const Rect& area, TextAnchor anchor) {
   int col = int(anchor) % 3;  // 0 left, 1 centre, 2 right
   int row = int(anchor) / 3;  // 0 upper, 1 middle, 2 lower
   float top = area.y;
   if (row == 1) top = area.y + (area.height - layout.height) * 0.5f;
   if (row == 2) top = area.y + area.height - layout.height;
   for (size_t i = 0; i < layout.lines.size(); ++i) {
-    TextLine& l = layout.lines[i];
+    GuiTextLine& l = layout.lines[i];
     l.y = top + float(i) * layout.lineHeight;
     l.x = area.x;
     if (col == 1) l.x = area.x + (area.width - l.width) * 0.5f;
@@ -67,10 +67,10 @@ void AlignText(TextLayout& layout, const Rect& area, TextAnchor anchor) {
   }
 }
 
-void DrawTextLayout(ImDrawList* list, const ImFont* font, float size, const TextLayout& layout, unsigned color,
+void DrawTextLayout(ImDrawList* list, const ImFont* font, float size, const GuiTextLayout& layout, unsigned color,
                     const Rect& clip) {
   ImVec4 fine(clip.x, clip.y, clip.xMax(), clip.yMax());
-  for (const TextLine& l : layout.lines) {
+  for (const GuiTextLine& l : layout.lines) {
     if (l.text.empty()) continue;
     list->AddText(font, size, ImVec2(l.x, l.y), color, l.text.data(), l.text.data() + l.text.size(), 0, &fine);
   }

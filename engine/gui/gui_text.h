@@ -12,24 +12,24 @@ struct ImDrawList;
 
 namespace engine {
 
-struct TextLine {
+struct GuiTextLine {
   std::string_view text;
   float x = 0, y = 0;  // top-left of the line
   float width = 0;
 };
 
-struct TextLayout {
-  std::vector<TextLine> lines;
+struct GuiTextLayout {
+  std::vector<GuiTextLine> lines;
   float lineHeight = 0;
   float width = 0;   // widest line
   float height = 0;  // all lines
 };
 
 // Lines of `text` at `size` pixels; `wrapWidth` > 0 breaks long lines at word boundaries.
-TextLayout LayoutText(const ImFont* font, float size, std::string_view text, float wrapWidth);
+GuiTextLayout LayoutText(const ImFont* font, float size, std::string_view text, float wrapWidth);
 // Places the lines inside `area` by `anchor` (moves x and y of every line).
-void AlignText(TextLayout& layout, const Rect& area, TextAnchor anchor);
-void DrawTextLayout(ImDrawList* list, const ImFont* font, float size, const TextLayout& layout, unsigned color,
+void AlignText(GuiTextLayout& layout, const Rect& area, TextAnchor anchor);
+void DrawTextLayout(ImDrawList* list, const ImFont* font, float size, const GuiTextLayout& layout, unsigned color,
                     const Rect& clip);
 
 }  // namespace engine

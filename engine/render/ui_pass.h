@@ -1,7 +1,9 @@
 #pragma once
 // The UI part of a frame: every graphic of the screen-space canvases in draw-list order, as quads
 // in screen pixels, clipped to their scroll views and masks and faded by their canvas groups.
-// Neighbouring quads with the same picture go to the GPU in one draw.
+// Neighbouring quads with the same picture go to the GPU in one draw. Images are drawn simple, sliced
+// or filled horizontally/vertically; tiled images and radial fills are drawn as simple pictures, and
+// world-space canvases are not drawn.
 #include <vector>
 
 #include "engine/render/color_batch.h"

@@ -23,7 +23,9 @@ TEST(CommandLineTest, HeadlessRunEndsAfterItsFramesAndLogsSceneLoads) {
   OrreryRun r = RunOrrery("--frames 30");
   EXPECT_EQ(r.status, 0) << r.output;
   ASSERT_FALSE(r.log.empty()) << r.output;
-  EXPECT_EQ(r.Find("info Scene loaded: "), 0) << "the first entry is the first scene's load";
+  int first = r.Find("info Scene loaded: ");
+  ASSERT_GE(first, 0) << r.output;
+  for (int i = 0; i < first; ++i) EXPECT_EQ(r.log[i].rfind("info ", 0), 0u) << "no problem before start-up: " << r.log[i];
 }
 
 TEST(CommandLineTest, MissingDataFolderFailsCleanly) {
