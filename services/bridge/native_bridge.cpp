@@ -2,24 +2,13 @@
 
 #include "services/bridge/android_bridge.h"
 #include "services/bridge/log_only_bridge.h"
+#include "services/bridge/log_only_platform_name.h"
 #include "services/kiv_json.h"
 #include "services/kiv_logger.h"
 
 std::unique_ptr<INativeBridge> NativeBridge::MakeFor(engine::RuntimePlatform platform) {
-  using P = engine::RuntimePlatform;
-  switch (platform) {
-    case P::Android: return std::make_unique<AndroidBridge>();
-    case P::WSAPlayerX64: return std::make_unique<LogOnlyBridge>("UWP");
-    case P::OSXPlayer:
-    case P::OSXEditor: return std::make_unique<LogOnlyBridge>("macOS");
-    case P::LinuxPlayer:
-    case P::LinuxEditor: return std::make_unique<LogOnlyBridge>("Linux");
-    case P::WindowsPlayer:
-    case P::WindowsEditor: return std::make_unique<LogOnlyBridge>("Windows");
-    case P::IPhonePlayer: return std::make_unique<LogOnlyBridge>("iOS");
-    case P::WebGLPlayer: return std::make_unique<LogOnlyBridge>("WebGL");
-  }
-  return std::make_unique<LogOnlyBridge>("Linux");
+  if (platform == engine::RuntimePlatform::Android) return std::make_unique<AndroidBridge>();
+  return std::make_unique<LogOnlyBridge>(LogOnlyPlatformName(platform));
 }
 
 INativeBridge& NativeBridge::Implementation() {
