@@ -1,6 +1,7 @@
 #include "audio/music_types.h"
 
 #include "audio/audio_fader.h"
+#include "audio/button_click_sound.h"
 #include "audio/custom_audio_source.h"
 #include "audio/custom_music_source.h"
 #include "audio/music_player.h"
@@ -42,6 +43,7 @@ void RegisterMusicTypes(engine::TypeRegistry& types) {
       .Field("CustomLoop", &CustomAudioSource::CustomLoop)
       .Field("LoopInterval", &CustomAudioSource::LoopInterval)
       .Field("LoopSounds", &CustomAudioSource::LoopSounds);
+  types.Component<ButtonClickSound>("ButtonClickSound");
   types.Component<MusicSlider>("MusicSlider").Field("prevValue", &MusicSlider::prevValue);
   types.Component<SoundSlider>("SoundSlider").Field("prevValue", &SoundSlider::prevValue);
 

@@ -7,6 +7,7 @@
 #include "content/plugin_stand_ins.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/application.h"
 #include "engine/core/scene_manager.h"
 #include "engine/gui/gui.h"
@@ -183,6 +184,17 @@ engine::GameObject* MakePlugin(const char* objectName) {
   return engine::Instantiate(go);
 }
 
+// The quality setup belongs to the application shell, a layer above this one: it is made through its
+// registered type, and by the stand-in while that type is not registered. Its switches stay where the
+// stand-in keeps them; the shell's setup reads them there.
+engine::GameObject* MakeQualitySetup() {
+  const engine::TypeInfo* type = engine::Types().Find("CustomQualitySetup");
+  if (!type || !type->addTo) return MakePlugin<CustomQualitySetupStandIn>("CustomQualitySetup");
+  engine::GameObject* go = engine::GameObject::Create("CustomQualitySetup");
+  type->addTo(go);
+  return engine::Instantiate(go);
+}
+
 }  // namespace
 
 void CustomResourcesManager::CreatePlugin(const std::string& name) {
@@ -190,7 +202,7 @@ void CustomResourcesManager::CreatePlugin(const std::string& name) {
     kivEventsGO = MakePlugin<KivEvents>("KivEvents");
     pluginsNames += "    Kiv Events\n";
   } else if (name == "CustomQualitySetup" && enableCustomQualitySetup) {
-    MakePlugin<CustomQualitySetupStandIn>("CustomQualitySetup");
+    MakeQualitySetup();
     pluginsNames += "    Custom Quality Setup\n";
   } else if (name == "EventManager" && enableTallyon) {
     MakePlugin<Tallyon::EventManager>("Tallyon");

@@ -69,7 +69,7 @@ class Settings : public engine::Component {
   engine::Ref<engine::GameObject> GraphicsGroup;         // hidden on phones and tablets
   int DefaultWidth = 0, DefaultHeight = 0;  // the chosen resolution (0 × 0: none chosen)
   int defQua = 100;                          // the chosen quality level (100: none chosen)
-  int resValPrev = 0, quaValPrev = 0;        // entries Back returns to
+  int resValPrev = 0, quaValPrev = 0;        // entries Back returns to (those shown at opening)
 
   struct Size {
     int width, height;

@@ -40,6 +40,8 @@ void Settings::OnEnable() { ShowCurrentValues(); }
 
 void Settings::Start() { TransleteText(); }
 
+// The lists show the screen and quality in effect, and Back returns to them: a choice that was not
+// applied is undone when the window closes.
 void Settings::ShowCurrentValues() {
   if (SoundToggle) SoundToggle->SetIsOnWithoutNotify(soundEnabled);
   if (MusicToggle) MusicToggle->SetIsOnWithoutNotify(musicEnabled);
@@ -47,7 +49,14 @@ void Settings::ShowCurrentValues() {
   if (Resolutions && int(Resolutions->options.size()) > CURRENT_RESOLUTION_ENTRY) {
     engine::Resolution r = engine::Screen::currentResolution();
     Resolutions->options[CURRENT_RESOLUTION_ENTRY].text = std::to_string(r.width) + " × " + std::to_string(r.height);
+    Resolutions->SetValueWithoutNotify(CURRENT_RESOLUTION_ENTRY);
     Resolutions->RefreshShownValue();
+    resValPrev = CURRENT_RESOLUTION_ENTRY;
+  }
+  const int level = engine::QualitySettings::GetQualityLevel();
+  if (QualitysD && level >= 0 && level < std::min<int>(QUALITY_ENTRIES, int(QualitysD->options.size()))) {
+    QualitysD->SetValueWithoutNotify(level);
+    quaValPrev = level;
   }
 }
 

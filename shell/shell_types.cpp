@@ -21,6 +21,7 @@
 #include "shell/osx_handler.h"
 #include "shell/quit_application_button.h"
 #include "shell/settings.h"
+#include "shell/text_resource_label.h"
 #include "shell/window_pause_event.h"
 
 namespace {
@@ -56,6 +57,8 @@ void RegisterSharedComponentTypes(engine::TypeRegistry& types) {
   types.Component<MissingImageColor>("MissingImageColor").Field("color", &MissingImageColor::color);
   types.Component<OSXHandler>("OSXHandler")
       .Field("text", &OSXHandler::text).Field("rect", &OSXHandler::rect).Field("color", &OSXHandler::color);
+  types.Component<TextResourceLabel>("TextResourceLabel")
+      .Field("resourcePath", &TextResourceLabel::resourcePath).Field("joinLines", &TextResourceLabel::joinLines);
 }
 
 void RegisterSettingsTypes(engine::TypeRegistry& types) {

@@ -9,11 +9,10 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/text_style.h"
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;

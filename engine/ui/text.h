@@ -10,21 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text_style.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text_layout.h"
 
 namespace engine {
 
-enum class TextAnchor {
-  UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-  MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-  LowerLeft = 6, LowerCenter = 7, LowerRight = 8
-};
 // Fractions of a rectangle an anchor aligns to: (0, 1) for UpperLeft, (0.5, 0.5) for MiddleCenter.
 Vec2 AnchorFraction(TextAnchor a);
 
-enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 

@@ -23,6 +23,7 @@
 #include "engine/content/type_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/ui_engine_types.h"
 #include "services/hub/kiv_events.h"
 #include "shell/settings.h"
 
@@ -82,6 +83,7 @@ struct MusicTest : ::testing::Test {
       log.emplace_back(t, m);
     });
     engine::RegisterAudioTypes(engine::Types());
+    engine::RegisterEngineUiTypes(engine::Types());
     RegisterMusicTypes(engine::Types());
     Settings::ReadPrefs();
     Write("resources/Audio/Track.prefab.json", kTrackPrefab);

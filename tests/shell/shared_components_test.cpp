@@ -5,12 +5,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "shell/change_value_events.h"
 #include "shell/create_object.h"
 #include "shell/generic_singleton_class.h"
 #include "shell/lifetime_destroyer.h"
 #include "shell/missing_image_color.h"
 #include "shell/osx_handler.h"
 #include "shell/persistent_singleton.h"
+#include "shell/text_resource_label.h"
 
 namespace shell_test {
 namespace {
@@ -126,6 +129,48 @@ TEST_F(ShellTest, OSXHandlerLivesOnlyOnceAndOnlyOnTheMacPlayer) {
   EXPECT_EQ(first->scene(), rt.scenes.dontDestroyScene());
   EXPECT_EQ(parent->scene(), rt.scenes.activeScene());  // only the label is kept
   EXPECT_FALSE(second);
+}
+
+TEST(ValueChannelTest, SendingReachesTheListenersInSubscriptionOrder) {
+  struct Listener {
+    std::vector<std::string>* heard;
+    std::string name;
+    void On(bool v) { heard->push_back(name + (v ? " on" : " off")); }
+  };
+  std::vector<std::string> heard;
+  Listener orbit{&heard, "orbit"}, trail{&heard, "trail"};
+  auto channel = std::make_shared<ChangeBoolValueEvent>();
+  channel->SendEvent(true);  // nobody listens yet
+  channel->Add(&orbit, &Listener::On);
+  channel->AddHandler([&](bool v) { heard.push_back(v ? "lambda on" : "lambda off"); }, &heard);
+  channel->Add(&trail, &Listener::On);
+  channel->SendEvent(true);
+  channel->Remove(&orbit, &Listener::On);
+  channel->RemoveHandler(&heard);
+  channel->SendEvent(false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"orbit on", "lambda on", "trail on", "trail off"}));
+}
+
+TEST(TextResourceLabelTest, JoinedLinesKeepParagraphsAndListItems) {
+  struct Case {
+    const char* file;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"one\ntwo\n\nthree", "one two\n\nthree"},
+                        Case{"Sources:\n- a\n- b\r\nmore of b", "Sources:\n- a\n- b more of b"},
+                        Case{"", ""}})
+    EXPECT_EQ(TextResourceLabel::JoinParagraphLines(c.file), c.shown) << c.file;
+}
+
+TEST_F(ShellTest, AMissingTextResourceIsReported) {
+  GameObject* go = GameObject::CreateWith<RectTransform>("Credits");
+  go->SetActive(false);
+  auto* text = go->AddComponent<Text>();
+  text->text = "kept";
+  go->AddComponent<TextResourceLabel>()->resourcePath = "nowhere/credits";
+  go->SetActive(true);
+  EXPECT_EQ(text->text, "kept");
+  EXPECT_EQ(errors, (std::vector<std::string>{"TextResourceLabel on 'Credits': text resource 'nowhere/credits' not found."}));
 }
 
 }  // namespace

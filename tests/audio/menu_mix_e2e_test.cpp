@@ -1,0 +1,75 @@
+// The real executable, headless, on SDL's disk driver: once the menu is open its music reaches the
+// mix that SDL writes to a file. Skipped where SDL audio cannot open.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OrreryRun {
+  int status = -1;
+  std::string output;
+};
+
+OrreryRun RunOrrery(const fs::path& home, const std::string& args) {
+  OrreryRun run;
+  // Leak reports of the sanitizer build come from the GL driver's own modules; this test is about sound.
+  std::string cmd = "cd '" + home.string() + "' && env ASAN_OPTIONS=detect_leaks=0 HOME='" + home.string() + "' XDG_DATA_HOME='" +
+                    (home / "data").string() + "' SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw " + ORRERY_EXE +
+                    " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return run;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
+  int raw = pclose(p);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  return run;
+}
+
+// The loudest sample of a file of 32-bit float samples (what the engine gives SDL).
+float Peak(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  float peak = 0;
+  for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+    float v;
+    std::memcpy(&v, &bytes[i], 4);
+    if (std::isfinite(v)) peak = std::max(peak, std::fabs(v));
+  }
+  return peak;
+}
+
+TEST(MenuMix, TheMenuMusicIsAudibleInTheDiskDriversFile) {
+  fs::path home = fs::temp_directory_path() /
+                  ("orrery-menu-mix-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}()));
+  fs::create_directories(home);
+  OrreryRun run = RunOrrery(home, "--headless --audio sdl --frames 600");
+  fs::path out = home / "out.raw";
+  bool opened = run.output.find("SDL audio on driver 'disk'") != std::string::npos;
+  float peak = opened ? Peak(out) : 0;
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  if (!opened) GTEST_SKIP() << "SDL audio cannot open here:\n" << run.output;
+
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_NE(run.output.find("Scene loaded: menu"), std::string::npos) << run.output;
+  // The mixer writes exact zeros while nothing plays. A headless run is not paced to real time, so the
+  // file holds about a second, of which the menu's track fills the last part: the quiet opening of a
+  // calm piece, hence a low level.
+  EXPECT_GT(peak, 1e-4f) << "the mix after the menu appeared is silent";
+}
+
+}  // namespace

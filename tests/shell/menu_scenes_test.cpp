@@ -1,0 +1,157 @@
+// The shipped first, loading and menu scenes, run headless and driven through the engine's input.
+#include "shell_fixture.h"
+
+#include "content/content_types.h"
+#include "engine/content/content_install.h"
+#include "engine/content/type_registry.h"
+#include "engine/render/render_types.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_engine_types.h"
+#include "engine/prefs/player_prefs.h"
+#include "localization/localization_types.h"
+#include "localization/localizator.h"
+#include "services/analytics/analytics_types.h"
+#include "services/hub/hub_types.h"
+#include "services/services_types.h"
+#include "shell/custom_quality_setup.h"
+#include "shell/load_scene_button.h"
+#include "shell/shell_types.h"
+#include "ui/ui_types.h"
+#include "ui/window.h"
+
+namespace shell_test {
+namespace {
+
+struct MenuScenesTest : ShellTest {
+  MenuScenesTest() {
+    rt.app.dataPath = std::string(ORRERY_SOURCE_DIR) + "/assets";
+    rt.app.screenWidth = 1920;
+    rt.app.screenHeight = 1080;
+    EXPECT_TRUE(InstallContent(rt));
+    TypeRegistry& types = Types();
+    RegisterRenderTypes(types);
+    RegisterEngineUiTypes(types);
+    RegisterServicesTypes(types);
+    RegisterHubTypes(types);
+    RegisterAnalyticsTypes(types);
+    RegisterLocalizationTypes(types);
+    RegisterUiTypes(types);
+    RegisterContentTypes(types);
+    RegisterShellTypes(types);
+  }
+
+  // Opens the first scene and runs until `scene` is active; false after `maxFrames`.
+  bool StartUntil(const std::string& scene, int maxFrames = 120) {
+    rt.scenes.OpenNow(rt.scenes.buildList().front());
+    return RunUntil(scene, maxFrames);
+  }
+  bool RunUntil(const std::string& scene, int maxFrames = 120) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (Active() == scene && !rt.scenes.HasPendingLoad()) return true;
+      Frames(1);
+    }
+    return Active() == scene;
+  }
+  // A press and release at the centre of the object's rectangle, through the engine's input.
+  void Tap(GameObject* go) {
+    ASSERT_NE(go, nullptr);
+    Canvas::ForceUpdateCanvases();
+    const Vec2 at = AsRect(go)->WorldRect().center();
+    rt.input.FeedMouseMove(at);
+    rt.input.FeedMouseButton(0, true, at);
+    Frames(1);
+    rt.input.FeedMouseButton(0, false, at);
+    Frames(1);
+  }
+  static std::string Caption(const std::string& objectName) {
+    GameObject* go = GameObject::Find(objectName);
+    Text* text = go ? go->GetComponentInChildren<Text>() : nullptr;
+    return text ? text->text : "<no caption " + objectName + ">";
+  }
+  static bool Shown(const std::string& window) {
+    GameObject* go = GameObject::Find(window);
+    return go && go->GetComponent<Window>() && go->GetComponent<Window>()->Focus();
+  }
+};
+
+TEST_F(MenuScenesTest, ACleanStartReachesTheMenuThroughLoadingWithinTwoSeconds) {
+  rt.app.systemLanguage = SystemLanguage::Russian;
+  rt.app.systemMemorySize = 512;
+  ASSERT_TRUE(StartUntil("menu")) << "active: " << Active();
+  EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"SceneCustomCode", "loading", "menu"}));
+  EXPECT_LE(rt.time.frameCount, 120);
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+  EXPECT_TRUE(std::any_of(infos.begin(), infos.end(), [](auto& l) { return l == "Localizator: Default Language is Russian"; }));
+
+  // The resource manager made the shell's quality setup, which took the first shipped tier.
+  GameObject* quality = GameObject::Find("CustomQualitySetup");
+  ASSERT_NE(quality, nullptr);
+  EXPECT_NE(quality->GetComponent<CustomQualitySetup>(), nullptr);
+  EXPECT_EQ(rt.app.qualityLevel, 2);
+  EXPECT_EQ(rt.app.masterTextureLimit, 1);
+
+  EXPECT_TRUE(Shown("Start"));
+  EXPECT_EQ(Caption("SettingsButton"), "Настройки");
+  EXPECT_EQ(Caption("ExitButton"), "Выход");
+}
+
+TEST_F(MenuScenesTest, TheSettingsButtonOpensTheSettingsWindowAndBackReturns) {
+  ASSERT_TRUE(StartUntil("menu"));
+  Frames(30);  // the start window's fade
+  Tap(GameObject::Find("SettingsButton"));
+  Frames(30);
+  ASSERT_TRUE(Shown("Settings"));
+  EXPECT_EQ(GameObject::Find("Start"), nullptr) << "the start window is hidden under it";
+  EXPECT_EQ(Caption("Title"), "Settings");
+  EXPECT_EQ(Caption("Quality"), Localizator::GetString(QualitySettings::names()[size_t(rt.app.qualityLevel)]));
+
+  auto* music = GameObject::Find("MusicToggle")->GetComponent<Toggle>();
+  EXPECT_TRUE(music->isOn);
+  Tap(music->gameObject());
+  EXPECT_FALSE(Settings::musicEnabled);
+  EXPECT_EQ(PlayerPrefs::GetInt("music", -1), 0);
+
+  Tap(GameObject::Find("BackButton"));
+  Frames(30);
+  EXPECT_TRUE(Shown("Start"));
+  EXPECT_EQ(GameObject::Find("Settings"), nullptr);
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(MenuScenesTest, ALoadSceneButtonReachesItsSceneThroughLoading) {
+  ASSERT_TRUE(StartUntil("menu"));
+  Frames(30);
+  // A button the way a later view adds one, placed over the start window.
+  GameObject* start = GameObject::Find("Start");
+  GameObject* go = GameObject::CreateWith<RectTransform>("Again");
+  go->SetActive(false);
+  go->transform()->SetParent(start->transform(), false);
+  AsRect(go)->sizeDelta = {300, 100};
+  AsRect(go)->anchoredPosition = {0, -400};
+  go->AddComponent<Image>();
+  go->AddComponent<Button>();
+  go->AddComponent<LoadSceneButton>()->sceneName = "menu";
+  go->SetActive(true);
+
+  Tap(go);
+  ASSERT_TRUE(RunUntil("menu"));
+  EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"SceneCustomCode", "loading", "menu", "loading", "menu"}));
+  EXPECT_TRUE(CustomLevelLoader::IsSameScene);
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(MenuScenesTest, TheExitButtonEndsTheRun) {
+  ASSERT_TRUE(StartUntil("menu"));
+  Frames(30);
+  Tap(GameObject::Find("ExitButton"));
+  EXPECT_TRUE(rt.app.quitRequested);
+  EXPECT_EQ(rt.app.exitStatus, 0);
+}
+
+}  // namespace
+}  // namespace shell_test
