@@ -1,27 +1,19 @@
 // The shipped first, loading and menu scenes, run headless and driven through the engine's input.
 #include "shell_fixture.h"
 
-#include "content/content_types.h"
+#include "app/registration.h"
 #include "engine/content/content_install.h"
 #include "engine/content/type_registry.h"
-#include "engine/render/render_types.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/ui_engine_types.h"
 #include "engine/prefs/player_prefs.h"
-#include "localization/localization_types.h"
 #include "localization/localizator.h"
-#include "services/analytics/analytics_types.h"
-#include "services/hub/hub_types.h"
-#include "services/services_types.h"
 #include "shell/custom_quality_setup.h"
 #include "shell/load_scene_button.h"
-#include "shell/shell_types.h"
-#include "ui/ui_types.h"
 #include "ui/window.h"
 
 namespace shell_test {
@@ -33,16 +25,7 @@ struct MenuScenesTest : ShellTest {
     rt.app.screenWidth = 1920;
     rt.app.screenHeight = 1080;
     EXPECT_TRUE(InstallContent(rt));
-    TypeRegistry& types = Types();
-    RegisterRenderTypes(types);
-    RegisterEngineUiTypes(types);
-    RegisterServicesTypes(types);
-    RegisterHubTypes(types);
-    RegisterAnalyticsTypes(types);
-    RegisterLocalizationTypes(types);
-    RegisterUiTypes(types);
-    RegisterContentTypes(types);
-    RegisterShellTypes(types);
+    RegisterAllTypes(Types());
   }
 
   // Opens the first scene and runs until `scene` is active; false after `maxFrames`.
