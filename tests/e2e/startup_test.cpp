@@ -8,16 +8,23 @@
 
 namespace {
 
-TEST(StartupTest, FirstSceneStartsThePluginsAndOpensTheLoadingScene) {
+// A clean start: the first scene starts the plugins, then "loading" and "menu" follow within two
+// seconds (120 frames at 60 Hz), with the string tables' start-up lines and no error.
+TEST(StartupTest, CleanStartReachesTheMenuThroughTheLoadingScene) {
   OrreryRun r = RunOrrery("--frames 120");
   ASSERT_EQ(r.status, 0) << r.output;
   int first = r.Find("info Scene loaded: SceneCustomCode");
   int plugins = r.Find("CustomResourceManager: Starts with plugins:");
   int loading = r.Find("info Scene loaded: loading");
+  int menu = r.Find("info Scene loaded: menu");
   ASSERT_GE(first, 0) << r.output;
   EXPECT_GT(plugins, first);
   EXPECT_GT(loading, plugins);
+  EXPECT_GT(menu, loading) << r.output;
   EXPECT_NE(r.log[plugins].find("Kiv Configs Parser"), std::string::npos) << "the plugins are listed, in order";
+  EXPECT_GE(r.Find("info Localizator: Default Language is English"), 0);
+  for (const std::string& line : r.log)
+    EXPECT_TRUE(line.rfind("error ", 0) != 0 && line.rfind("exception ", 0) != 0) << line;
 }
 
 // A copy of the assets with one configuration file altered.
