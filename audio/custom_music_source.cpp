@@ -84,7 +84,8 @@ void CustomMusicSource::SetFader(float from, float to, bool stopAtEnd) {
     f->StopOnEnd = stopAtEnd;
     fader = f;
     fadingIn_ = to > from && !stopAtEnd;
-    DebugLog(fmt::format("Start fade from {} to {} stop = {}", from, to, stopAtEnd));
+    // Booleans in log lines read "True"/"False", as everywhere else in the framework's diagnostics.
+    DebugLog(fmt::format("Start fade from {} to {} stop = {}", from, to, stopAtEnd ? "True" : "False"));
   } else if (stopAtEnd && s) {
     s->Stop();
   }

@@ -31,11 +31,13 @@ void Localizator::SetDefaultLanguage() {
 void Localizator::ChooseFromTokens() {
   std::vector<LanguageId> list;
   try {
+    // Each array is checked just before it is first read, so the project's line is still logged when
+    // only the build's file is missing.
     if (!KivProjectInfoInside::_loaded) throw std::runtime_error("the project's language tokens (kiv_project) are not loaded");
-    if (!KivBuildParamsInside::_loaded) throw std::runtime_error("the build's language tokens (kiv_builds) are not loaded");
     const std::vector<std::string>& available = KivProjectInfoInside::availableLanguages;
-    const std::vector<std::string>& current = KivBuildParamsInside::language;
     Info("Localizator: available_tokens (kiv_project): " + GetArrayString(available));
+    if (!KivBuildParamsInside::_loaded) throw std::runtime_error("the build's language tokens (kiv_builds) are not loaded");
+    const std::vector<std::string>& current = KivBuildParamsInside::language;
     Info("Localizator: current_tokens (kiv_builds): " + GetArrayString(current));
     for (const std::string& token : current) {
       if (std::find(available.begin(), available.end(), token) == available.end()) {

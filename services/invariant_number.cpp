@@ -102,8 +102,9 @@ std::string FormatInvariantNumber(double value) {
 
 bool ParseInvariantInt(std::string_view text, int* out) {
   text = TrimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return false;
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return false;  // one sign at most
   long long v = 0;
   auto res = std::from_chars(text.data(), text.data() + text.size(), v);
   if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return false;
@@ -114,7 +115,9 @@ bool ParseInvariantInt(std::string_view text, int* out) {
 
 bool ParseInvariantDouble(std::string_view text, double* out) {
   text = TrimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (plus && !text.empty() && text.front() == '-') return false;  // one sign at most
   std::string_view body = !text.empty() && text.front() == '-' ? text.substr(1) : text;
   if (body.empty() || !((body.front() >= '0' && body.front() <= '9') || body.front() == '.'))
     return false;  // also keeps infinities and NaN out of configuration values

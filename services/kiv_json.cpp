@@ -206,7 +206,7 @@ class Reader {
     while (p_ != end_ && IsNumberChar(*p_)) ++p_;
     const char* first = start;
     if (*first == '+') ++first;
-    if (first == p_ || *first == '+') return false;
+    if (first == p_ || *first == '+' || (first != start && *first == '-')) return false;  // one sign at most
     double v = 0;
     auto res = std::from_chars(first, p_, v, std::chars_format::general);
     if (res.ptr != p_) return false;

@@ -23,6 +23,7 @@ import shutil
 import struct
 import sys
 import zlib
+from decimal import ROUND_HALF_UP, Decimal
 
 sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -144,13 +145,14 @@ def fmt_significant(x, digits=3):
 
 
 def fmt_mass(kg):
-    exponent = int(math.floor(math.log10(kg)))
-    mantissa = kg / 10 ** exponent
-    text = f"{mantissa:.2f}"
-    if text == "10.00":  # rounding carried into the next power
+    # Decimal rounding of the figure as written, half up: binary division would turn 6.175 into 6.17.
+    figure = Decimal(repr(kg))
+    exponent = figure.adjusted()
+    mantissa = figure.scaleb(-exponent).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
+    if mantissa >= 10:  # rounding carried into the next power
         exponent += 1
-        text = "1.00"
-    return f"{text} × 10{str(exponent).translate(SUPERSCRIPT)}"
+        mantissa = Decimal("1.00")
+    return f"{mantissa} × 10{str(exponent).translate(SUPERSCRIPT)}"
 
 
 def fmt_diameter(km):

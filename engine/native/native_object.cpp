@@ -10,6 +10,9 @@ NativeValue GuardNativeCall(const std::string& where, NativeKind resultKind, con
     throw;
   } catch (const std::exception& e) {
     throw NativeException(where + " threw: " + e.what());
+  } catch (...) {
+    // Native code may throw anything; whatever it is must not get past the bridges.
+    throw NativeException(where + " threw a non-standard exception");
   }
   // The platform resolves a method by its whole signature, so a result of another kind means the
   // method asked for does not exist.
@@ -30,6 +33,8 @@ NativeObjectRef NativeObject::New(const std::string& className, const NativeArgs
     throw;
   } catch (const std::exception& e) {
     throw NativeException("new " + className + " threw: " + e.what());
+  } catch (...) {
+    throw NativeException("new " + className + " threw a non-standard exception");
   }
   if (!inst) throw NativeException("new " + className + " made no instance");
   return std::make_shared<NativeObject>(className, std::move(inst));

@@ -220,7 +220,9 @@ void EventManager::CheckClock() {
 }
 
 void EventManager::OnApplicationPause(bool paused) {
-  if (!initialized_) return;
+  // Reported from the first frame on, also while the configuration is still awaited; only a second
+  // service that is about to remove itself stays quiet.
+  if (Instance && Instance.get() != this) return;
   if (paused) {
     logger().Log("Pause");
     NativeBridge::PauseApp();

@@ -114,6 +114,3 @@ class AndroidBridge : public INativeBridge {
   std::shared_ptr<engine::NativeClass> playerActivityContext;
   KivLogger logger_ = KivLogger::GetInstance("KivEvents: ");
 };
-
-// "True" / "False", as the plugin's debug lines write booleans.
-const char* BoolText(bool b);

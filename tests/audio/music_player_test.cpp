@@ -23,7 +23,7 @@ TEST_F(MusicPlayerTest, TrackFadesInPlaysAndFadesOutBeforeItsEndThenTheNextMenuT
   EXPECT_TRUE(track->s->isPlaying());
   EXPECT_TRUE(Logged("MP: Play track: long"));
   EXPECT_TRUE(Logged("CMS long: Start Fade long"));
-  EXPECT_TRUE(Logged("CMS long: Start fade from 0 to 0.5 stop = false"));
+  EXPECT_TRUE(Logged("CMS long: Start fade from 0 to 0.5 stop = False"));
 
   // Halfway through the fade-in the fader's volume is what plays, not the full music volume.
   rt.RunFrames(38, kFrame);
@@ -36,7 +36,7 @@ TEST_F(MusicPlayerTest, TrackFadesInPlaysAndFadesOutBeforeItsEndThenTheNextMenuT
   ASSERT_GT(StepUntil([&] { return track->FaderRunning(); }, 100), 0);
   EXPECT_FLOAT_EQ(track->s->time(), 118.52f) << "the first frame past 120 - 1.5 s";
   EXPECT_TRUE(Logged("CMS long: End Fade long"));
-  EXPECT_TRUE(Logged("CMS long: Start fade from 0.5 to 0 stop = true"));
+  EXPECT_TRUE(Logged("CMS long: Start fade from 0.5 to 0 stop = True"));
   rt.RunFrames(38, kFrame);
   EXPECT_NEAR(track->s->volume, 0.25f, 0.02f);
 

@@ -80,6 +80,17 @@ TEST_F(LocalizationTest, UnloadedConfigurationLeavesTheLanguageUnknown) {
   EXPECT_NE(Messages()[1].find("kiv_project"), std::string::npos) << Messages()[1];
   EXPECT_EQ(Localizator::GetString("k"), "Hello") << "the first look-up takes the device's language";
   EXPECT_EQ(Localizator::defaultLanguage, L::English);
+
+  Localizator::ResetForTests();
+  logs.clear();
+  KivProjectInfoInside::availableLanguages = {"EN"};
+  KivProjectInfoInside::_loaded = true;  // only the build's file is missing
+  Localizator::Init();
+  ASSERT_GE(Messages().size(), 3u);
+  EXPECT_EQ(Messages()[0], "Localizator: available_tokens (kiv_project): EN; ") << "logged before the failure";
+  EXPECT_EQ(Messages()[1], "Localizator: Can't load default language!");
+  EXPECT_NE(Messages()[2].find("kiv_builds"), std::string::npos) << Messages()[2];
+  EXPECT_EQ(Localizator::defaultLanguage, L::Unknown);
 }
 
 TEST_F(LocalizationTest, EditorDebugForcesTheStoredDebugLanguage) {

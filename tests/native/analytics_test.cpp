@@ -214,6 +214,15 @@ TEST_F(AnalyticsTest, SceneSwitchesClockAndPlatformPauseAreReported) {
                                                    "Tallyon: Call Android. StartApp"}));
 }
 
+TEST_F(AnalyticsTest, PlatformPauseIsReportedWhileTheConfigurationIsAwaited) {
+  engine::GameObject::Create("Tallyon")->AddComponent<EventManager>();  // not started: no frame has run
+  log.Clear();
+  rt.world.BroadcastPause(true);
+  rt.world.BroadcastPause(false);
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Tallyon: Pause", "Tallyon: Resume"}));
+  EXPECT_FALSE(EventManager::Instance);
+}
+
 TEST_F(AnalyticsTest, EventInfoAssetsCountTheirSendsAndShareTheLastSource) {
   rt.GetService<engine::PrefsStore>().SetInt("SessionCount", 5);
   StartService();

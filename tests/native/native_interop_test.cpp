@@ -43,6 +43,7 @@ TEST_F(InteropTest, EveryKindOfFailureIsANativeException) {
   NativeClassDef def;
   def.staticMethods["flag"] = [](const NativeArgs&) { return NativeValue(true); };
   def.staticMethods["boom"] = [](const NativeArgs&) -> NativeValue { throw std::runtime_error("plugin broke"); };
+  def.staticMethods["odd"] = [](const NativeArgs&) -> NativeValue { throw 42; };
   NativeClasses().Register("com.example.Plugin", std::move(def));
 
   struct Case {
@@ -54,6 +55,7 @@ TEST_F(InteropTest, EveryKindOfFailureIsANativeException) {
       {"missing method", [] { NativeClass::ForName("com.example.Plugin")->CallStatic<bool>("nope"); }, "nope"},
       {"result of another kind", [] { NativeClass::ForName("com.example.Plugin")->CallStatic<int>("flag"); }, "returning int"},
       {"native code throws", [] { NativeClass::ForName("com.example.Plugin")->CallStatic("boom"); }, "plugin broke"},
+      {"native code throws a non-exception", [] { NativeClass::ForName("com.example.Plugin")->CallStatic("odd"); }, "com.example.Plugin.odd"},
       {"class without constructor", [] { NativeObject::New("com.example.Plugin"); }, "cannot be instantiated"},
   };
   for (auto& c : cases) {

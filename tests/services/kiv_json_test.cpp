@@ -77,7 +77,7 @@ TEST(KivJsonDecode, MalformedTextGivesNull) {
   const char* cases[] = {
       "", "   ", "{", "[", "}", "{\"a\" 1}", "{\"a\": 1,}", "[1,]", "[1 2]", "{1: 2}", "{\"a\": }", "tru", "nul",
       "truex", "[1.2.3]", "[1-2]", "[-]", "[e5]", "\"open", "\"bad \\u12\"", "\"bad \\uZZZZ\"", "[1] x", "{} {}",
-      "[1,\f2]", "'single'",
+      "[1,\f2]", "'single'", "[+-5]",
   };
   for (const char* c : cases) {
     SCOPED_TRACE(c);
@@ -148,7 +148,8 @@ TEST(InvariantNumber, IntegerText) {
     int value;
   };
   const Case cases[] = {{"1024", true, 1024}, {" -7 ", true, -7}, {"+3", true, 3},    {"2.5", false, 0},
-                        {"", false, 0},       {"12a", false, 0},  {"True", false, 0}, {"99999999999", false, 0}};
+                        {"", false, 0},       {"12a", false, 0},  {"True", false, 0}, {"99999999999", false, 0},
+                        {"+-5", false, 0}};
   for (const Case& c : cases) {
     int v = 0;
     EXPECT_EQ(ParseInvariantInt(c.text, &v), c.ok) << c.text;
