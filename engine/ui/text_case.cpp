@@ -62,6 +62,10 @@ bool InCyrillicPairs(char32_t c) {
   return (c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x4FF);
 }
 
+// Vietnamese: Latin Extended Additional, where the upper case letter is even (the horn letters ơ/ư are
+// handled beside it).
+bool InExtendedAdditionalPairs(char32_t c) { return (c >= 0x1E00 && c <= 0x1E95) || (c >= 0x1EA0 && c <= 0x1EFF); }
+
 char32_t Upper(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;                       // Latin-1
@@ -72,6 +76,8 @@ char32_t Upper(char32_t c) {
   if (c >= 0x430 && c <= 0x44F) return c - 32;                                  // Cyrillic
   if (c >= 0x450 && c <= 0x45F) return c - 80;
   if (InCyrillicPairs(c) && c % 2 == 1) return c - 1;
+  if (c == 0x1A1 || c == 0x1B0) return c - 1;
+  if (InExtendedAdditionalPairs(c) && c % 2 == 1) return c - 1;
   return c;
 }
 
@@ -84,6 +90,8 @@ char32_t Lower(char32_t c) {
   if (c >= 0x410 && c <= 0x42F) return c + 32;
   if (c >= 0x400 && c <= 0x40F) return c + 80;
   if (InCyrillicPairs(c) && c % 2 == 0) return c + 1;
+  if (c == 0x1A0 || c == 0x1AF) return c + 1;
+  if (InExtendedAdditionalPairs(c) && c % 2 == 0) return c + 1;
   return c;
 }
 

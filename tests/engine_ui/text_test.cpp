@@ -109,6 +109,8 @@ TEST(TextCase, UpperLowerAndFirstCapitalAcrossScripts) {
   EXPECT_EQ(TextCapitalizeFirst("САТУРН"), "Сатурн");
   EXPECT_EQ(TextCapitalizeFirst(""), "");
   EXPECT_EQ(TextToUpper("木星 42"), "木星 42");
+  EXPECT_EQ(TextToUpper("sao Mộc ưa nước đất"), "SAO MỘC ƯA NƯỚC ĐẤT");
+  EXPECT_EQ(TextToLower("SAO MỘC ƯA NƯỚC ĐẤT"), "sao mộc ưa nước đất");
   EXPECT_EQ(TextToUpper(std::string("a\xff") + "b"), std::string("A\xff") + "B") << "a stray byte is kept";
 }
 
