@@ -1,11 +1,9 @@
 #include "app/app_host.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -57,8 +55,8 @@ void ApplyFacts(const CommandLine& cl, engine::AppInfo& app) {
   }
   if (!cl.platform.empty()) {
     engine::ParsePlatform(cl.platform, &app.platform);
-    bool portraitDevice = app.platform == engine::RuntimePlatform::Android || app.platform == engine::RuntimePlatform::IPhonePlayer;
-    if (portraitDevice && app.screenHeight > app.screenWidth) app.orientation = engine::ScreenOrientation::Portrait;
+    bool phone = app.platform == engine::RuntimePlatform::Android || app.platform == engine::RuntimePlatform::IPhonePlayer;
+    if (phone && app.screenHeight > app.screenWidth) app.orientation = engine::ScreenOrientation::Portrait;
   }
 }
 
@@ -68,8 +66,7 @@ int RunApplication(const CommandLine& cl) {
   if (!cl.logFile.empty() && !rt.log.OpenFile(cl.logFile)) return 1;
 
   // Preferences: the flag's file, else the user's data folder.
-  std::string prefs = cl.prefsFile.empty() ? rt.app.persistentDataPath + "/prefs.sqlite" : cl.prefsFile;
-  rt.GetService<engine::PrefsStore>().Open(prefs);
+  rt.GetService<engine::PrefsStore>().Open(cl.prefsFile.empty() ? engine::PrefsStore::DefaultPath() : cl.prefsFile);
 
   RegisterAllTypes(engine::Types());
   if (!engine::InstallContent(rt)) {
