@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/registration.h"
 #include "engine/audio/audio_system.h"
@@ -112,7 +113,11 @@ int RunApplication(const CommandLine& cl) {
   if (cl.headless && !cl.frames)
     engine::Debug::Log("Running headless until interrupted (Ctrl-C); pass --frames N to stop after N frames.");
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  const auto start = Clock::now();
+  auto last = start;
+  // A sound device plays in real time, so a headless run that feeds one keeps pace with it: otherwise the
+  // device would hear only the first second of a ten-second run.
+  const bool paced = cl.headless && device != engine::AudioDeviceKind::Silent;
   for (long frame = 0; !rt.app.quitRequested && !g_interrupted; ++frame) {
     if (cl.frames && frame >= *cl.frames) break;
     double dt = cl.dt;
@@ -123,6 +128,7 @@ int RunApplication(const CommandLine& cl) {
       last = now;
     }
     rt.Step(dt);
+    if (paced) std::this_thread::sleep_until(start + std::chrono::duration<double>((frame + 1) * cl.dt));
   }
   int status = rt.app.quitRequested ? rt.app.exitStatus : 0;
   if (!cl.screenshot.empty() && !display.SaveScreenshot(cl.screenshot) && status == 0) status = 1;

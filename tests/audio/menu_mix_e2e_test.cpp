@@ -66,10 +66,10 @@ TEST(MenuMix, TheMenuMusicIsAudibleInTheDiskDriversFile) {
 
   ASSERT_EQ(run.status, 0) << run.output;
   ASSERT_NE(run.output.find("Scene loaded: menu"), std::string::npos) << run.output;
-  // The mixer writes exact zeros while nothing plays. A headless run is not paced to real time, so the
-  // file holds about a second, of which the menu's track fills the last part: the quiet opening of a
-  // calm piece, hence a low level.
-  EXPECT_GT(peak, 1e-4f) << "the mix after the menu appeared is silent";
+  // The mixer writes exact zeros while nothing plays. A headless run on a sound device keeps pace with
+  // it, so the file holds the whole ten seconds: the menu's track fades in and is plainly heard
+  // (above -40 dBFS) well before the end.
+  EXPECT_GT(peak, 0.01f) << "the mix after the menu appeared is silent or barely audible";
 }
 
 }  // namespace
