@@ -27,7 +27,7 @@ from decimal import ROUND_HALF_UP, Decimal
 
 sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from catalogue_texts import DESCRIPTIONS, LANGS, NAMES, WORDS  # noqa: E402
+from catalogue_texts import DESCRIPTIONS, LANGS, NAMES, TRANSLATED_DESCRIPTIONS, WORDS  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "assets", "resources")
@@ -423,6 +423,23 @@ def xml_text(text):
     return text
 
 
+def check_descriptions():
+    """Every language has a description of every named body, and only of those."""
+    problems = []
+    if set(DESCRIPTIONS) != set(NAMES):
+        problems.append(f"descriptions and names differ: {sorted(set(DESCRIPTIONS) ^ set(NAMES))}")
+    if set(TRANSLATED_DESCRIPTIONS) | {"en", "ru"} != set(LANGS) or {"en", "ru"} & set(TRANSLATED_DESCRIPTIONS):
+        problems.append(f"translated descriptions are in {sorted(TRANSLATED_DESCRIPTIONS)}, not the other languages")
+    for lang, descriptions in TRANSLATED_DESCRIPTIONS.items():
+        if set(descriptions) != set(DESCRIPTIONS):
+            problems.append(f"{lang} descriptions differ from the English ones: "
+                            f"{sorted(set(descriptions) ^ set(DESCRIPTIONS))}")
+        for body_id, texts in descriptions.items():
+            if len(texts) != 2 or not all(isinstance(t, str) and t.strip() for t in texts):
+                problems.append(f"{lang} description of {body_id} is not a short and a longer text")
+    return problems
+
+
 def string_lines():
     lines = {}
     for body_id, names in NAMES.items():
@@ -430,6 +447,8 @@ def string_lines():
         info_en, info_ru, more_en, more_ru = DESCRIPTIONS[body_id]
         lines[f"obj_{body_id}_info"] = {"en": info_en, "ru": info_ru}
         lines[f"obj_{body_id}_more"] = {"en": more_en, "ru": more_ru}
+        for lang, descriptions in TRANSLATED_DESCRIPTIONS.items():
+            lines[f"obj_{body_id}_info"][lang], lines[f"obj_{body_id}_more"][lang] = descriptions[body_id]
     lines.update(WORDS)
     return lines
 
@@ -455,7 +474,7 @@ def main():
     parser.add_argument("--csv", default=DEFAULT_CSV)
     args = parser.parse_args()
     rows = read_rows(args.csv)
-    problems = check_rows(rows)
+    problems = check_rows(rows) + check_descriptions()
     if problems:
         print("\n".join(problems), file=sys.stderr)
         return 1
