@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "engine/render/shader_sources.h"
 
 namespace engine {
 
@@ -14,28 +13,10 @@ ColorVertex MakeColorVertex(const Vec3& p, const Vec2& uv, const Color& c) {
   return {p.x, p.y, p.z, uv.x, uv.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-ColorBatch::ColorBatch(GlApi& gl) : gl_(gl) {
-  gl_.GenVertexArrays(1, &vao_);
-  gl_.GenBuffers(1, &vbo_);
-  gl_.GenBuffers(1, &ibo_);
-  gl_.BindVertexArray(vao_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  const GLsizei stride = sizeof(ColorVertex);
-  gl_.EnableVertexAttribArray(kSlotPosition);
-  gl_.VertexAttribPointer(kSlotPosition, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(ColorVertex, x));
-  gl_.EnableVertexAttribArray(kSlotUV);
-  gl_.VertexAttribPointer(kSlotUV, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(ColorVertex, u));
-  gl_.EnableVertexAttribArray(kSlotColor);
-  gl_.VertexAttribPointer(kSlotColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(ColorVertex, r));
-  gl_.BindVertexArray(0);
-}
-
-ColorBatch::~ColorBatch() {
-  gl_.DeleteVertexArrays(1, &vao_);
-  gl_.DeleteBuffers(1, &vbo_);
-  gl_.DeleteBuffers(1, &ibo_);
-}
+ColorBatch::ColorBatch(GlApi& gl)
+    : gl_(gl),
+      arrays_(gl, {sizeof(ColorVertex), 3, offsetof(ColorVertex, x), offsetof(ColorVertex, u),
+                   offsetof(ColorVertex, r)}) {}
 
 void ColorBatch::Quad(const Vec3 p[4], const Vec2 uv[4], const Color& c) {
   ColorVertex v[4];
@@ -61,10 +42,10 @@ int ColorBatch::Flush() {
     vertices_.clear();
     return 0;
   }
-  gl_.BindVertexArray(vao_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  gl_.BindVertexArray(arrays_.vao);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, arrays_.vbo);
   gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(ColorVertex)), vertices_.data(), GL_STREAM_DRAW);
-  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, arrays_.ibo);
   gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(), GL_STREAM_DRAW);
   gl_.DrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
   gl_.BindVertexArray(0);

@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/gl_api.h"
+#include "engine/render/vertex_arrays.h"
 
 namespace engine {
 
@@ -23,7 +24,6 @@ ColorVertex MakeColorVertex(const Vec3& p, const Vec2& uv, const Color& c);
 class ColorBatch {
  public:
   explicit ColorBatch(GlApi& gl);
-  ~ColorBatch();
   ColorBatch(const ColorBatch&) = delete;
   ColorBatch& operator=(const ColorBatch&) = delete;
 
@@ -40,7 +40,7 @@ class ColorBatch {
 
  private:
   GlApi& gl_;
-  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  VertexArrays arrays_;
   std::vector<ColorVertex> vertices_;
   std::vector<uint32_t> indices_;
 };

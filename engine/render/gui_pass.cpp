@@ -8,32 +8,17 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/render/shader_sources.h"
 
 namespace engine {
 
-GuiPass::GuiPass(GlApi& gl, ColorProgram& color) : gl_(gl), color_(color) {
-  gl_.GenVertexArrays(1, &vao_);
-  gl_.GenBuffers(1, &vbo_);
-  gl_.GenBuffers(1, &ibo_);
-  gl_.BindVertexArray(vao_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  const GLsizei stride = sizeof(ImDrawVert);
-  // Two position components: the shader's third one reads as 0.
-  gl_.EnableVertexAttribArray(kSlotPosition);
-  gl_.VertexAttribPointer(kSlotPosition, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(ImDrawVert, pos));
-  gl_.EnableVertexAttribArray(kSlotUV);
-  gl_.VertexAttribPointer(kSlotUV, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(ImDrawVert, uv));
-  gl_.EnableVertexAttribArray(kSlotColor);
-  gl_.VertexAttribPointer(kSlotColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(ImDrawVert, col));
-  gl_.BindVertexArray(0);
-}
+// Two position components: the shader's third one reads as 0.
+GuiPass::GuiPass(GlApi& gl, ColorProgram& color)
+    : gl_(gl),
+      color_(color),
+      arrays_(gl, {sizeof(ImDrawVert), 2, offsetof(ImDrawVert, pos), offsetof(ImDrawVert, uv),
+                   offsetof(ImDrawVert, col)}) {}
 
 GuiPass::~GuiPass() {
-  gl_.DeleteVertexArrays(1, &vao_);
-  gl_.DeleteBuffers(1, &vbo_);
-  gl_.DeleteBuffers(1, &ibo_);
   if (fontTexture_) gl_.DeleteTextures(1, &fontTexture_);
 }
 
@@ -70,9 +55,9 @@ void GuiPass::Draw(const ImDrawData* data, int width, int height, FrameStats& st
   gl_.UniformMatrix4fv(color_.viewProj, 1, GL_FALSE, glm::value_ptr(proj));
   gl_.Uniform1i(color_.texture, 0);
   gl_.ActiveTexture(GL_TEXTURE0);
-  gl_.BindVertexArray(vao_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  gl_.BindVertexArray(arrays_.vao);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, arrays_.vbo);
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, arrays_.ibo);
   const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   for (int n = 0; n < data->CmdListsCount; ++n) {
     const ImDrawList* list = data->CmdLists[n];

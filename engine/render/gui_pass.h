@@ -4,6 +4,7 @@
 #include "engine/render/gl_api.h"
 #include "engine/render/render_programs.h"
 #include "engine/render/scene_pass.h"
+#include "engine/render/vertex_arrays.h"
 
 struct ImDrawData;
 struct ImFontAtlas;
@@ -24,7 +25,7 @@ class GuiPass {
  private:
   GlApi& gl_;
   ColorProgram& color_;
-  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  VertexArrays arrays_;
   GLuint fontTexture_ = 0;
   const ImFontAtlas* fontsFor_ = nullptr;
 };
