@@ -123,19 +123,24 @@ double SecondsSinceProcessStart() {
   return double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - start;
 }
 
+// The display of a fresh runtime, opened offscreen; nullptr (and the benchmark skipped) without GL.
+Display* OpenOffscreen(Runtime& rt, benchmark::State& state) {
+  rt.log.set_echo(false);
+  Display& d = rt.GetService<Display>();
+  if (d.Open(Offscreen())) return &d;
+  state.SkipWithError("no GL driver");
+  return nullptr;
+}
+
 // Registered first, so it sees a fresh process: nothing of SDL or the driver is loaded yet.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     Runtime rt;
-    rt.log.set_echo(false);
-    Display& d = rt.GetService<Display>();
-    if (!d.Open(Offscreen())) {
-      state.SkipWithError("no GL driver");
-      return;
-    }
+    Display* d = OpenOffscreen(rt, state);
+    if (!d) return;
     BuildFixture(BandedTexture());
     rt.Step(1.0 / 60);
-    d.renderer()->gl().Finish();
+    d->renderer()->gl().Finish();
     state.counters["ms_since_process_start"] = SecondsSinceProcessStart() * 1000;
   }
 }
@@ -143,20 +148,16 @@ BENCHMARK(BM_ProcessStartToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisec
 
 void BM_EngineFrame(benchmark::State& state) {
   Runtime rt;
-  rt.log.set_echo(false);
-  Display& d = rt.GetService<Display>();
-  if (!d.Open(Offscreen())) {
-    state.SkipWithError("no GL driver");
-    return;
-  }
+  Display* d = OpenOffscreen(rt, state);
+  if (!d) return;
   BuildFixture(BandedTexture());
   for (int i = 0; i < 30; ++i) rt.Step(1.0 / 60);  // trails grown, glyphs and pictures uploaded
   for (auto _ : state) {
     rt.Step(1.0 / 60);
-    d.renderer()->gl().Finish();
+    d->renderer()->gl().Finish();
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draws"] = d.renderer()->lastFrame().drawCalls;
+  state.counters["draws"] = d->renderer()->lastFrame().drawCalls;
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -164,17 +165,13 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetit
 // plus the full-screen panel as one blended quad (trails and text are the engine's extra work).
 void BM_RawGlFrame(benchmark::State& state) {
   Runtime rt;
-  rt.log.set_echo(false);
-  Display& d = rt.GetService<Display>();
-  if (!d.Open(Offscreen())) {
-    state.SkipWithError("no GL driver");
-    return;
-  }
-  GlApi& gl = d.window().gl();
+  Display* d = OpenOffscreen(rt, state);
+  if (!d) return;
+  GlApi& gl = d->window().gl();
   LitProgram lit;
   ColorProgram color;
   std::string error;
-  if (!lit.Build(gl, d.window().dialect(), &error) || !color.Build(gl, d.window().dialect(), &error)) {
+  if (!lit.Build(gl, d->window().dialect(), &error) || !color.Build(gl, d->window().dialect(), &error)) {
     state.SkipWithError(error.c_str());
     return;
   }
