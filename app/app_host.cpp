@@ -14,6 +14,7 @@
 #include "engine/backends/input_script.h"
 #include "engine/content/content_install.h"
 #include "engine/content/type_registry.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/prefs_store.h"
 
@@ -64,6 +65,7 @@ void ApplyFacts(const CommandLine& cl, engine::AppInfo& app) {
 int RunApplication(const CommandLine& cl) {
   engine::Runtime rt;
   ApplyFacts(cl, rt.app);
+  if (cl.seed) engine::Random::InitState(*cl.seed);
   if (!cl.logFile.empty() && !rt.log.OpenFile(cl.logFile)) return 1;
 
   // Preferences: the flag's file, else the user's data folder.

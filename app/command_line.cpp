@@ -13,6 +13,11 @@ bool ParseInt(const std::string& s, int* out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+bool ParseInt64(const std::string& s, long long* out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), *out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
 bool ParseDouble(const std::string& s, double* out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -44,6 +49,7 @@ const char* Usage() {
          "  --screenshot PATH   save the last frame as PNG\n"
          "  --audio DEVICE      silent or sdl (headless runs are silent by default)\n"
          "  --development       run as a development build (debug lines on)\n"
+         "  --seed N            fixed seed of every random choice (orbit phases, shuffles, tracks)\n"
          "  --help              show this help\n";
 }
 
@@ -71,6 +77,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       double d = 0;
       if (value(&v) && (!ParseDouble(v, &d) || d <= 0 || d > 1)) fail("--dt expects seconds in (0, 1], got '" + v + "'");
       cl.dt = d;
+    } else if (a == "--seed") {
+      long long n = 0;
+      if (value(&v) && (!ParseInt64(v, &n) || n < 0)) fail("--seed expects a whole number >= 0, got '" + v + "'");
+      cl.seed = uint64_t(n);
     } else if (a == "--memory") {
       int n = 0;
       if (value(&v) && (!ParseInt(v, &n) || n <= 0)) fail("--memory expects megabytes > 0, got '" + v + "'");

@@ -3,6 +3,7 @@
 //
 //   CommandLine cl = ParseCommandLine(argc, argv);
 //   if (!cl.error.empty()) { fputs(Usage(), stderr); return 2; }
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct CommandLine {
   std::string screenshot;
   std::string audio;               // "silent" or "sdl"
   bool development = false;
+  std::optional<uint64_t> seed;    // fixed seed of the runtime's random source
 
   std::string error;               // non-empty when the arguments were malformed
 };

@@ -1,6 +1,7 @@
 #include "audio/custom_audio_source.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "shell/settings.h"
 
 void CustomAudioSource::Start() {
@@ -66,7 +67,7 @@ void CustomAudioSource::InternalPlay() {
   if (Settings::SoundEnabled()) {
     if (CustomLoop && !LoopSounds.empty()) {
       std::uniform_int_distribution<size_t> pick(0, LoopSounds.size() - 1);
-      source->clip = LoopSounds[pick(random_)];
+      source->clip = LoopSounds[pick(engine::Random::Engine())];
     }
     source->set_enabled(true);
     source->Play();

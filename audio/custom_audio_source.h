@@ -51,5 +51,4 @@ class CustomAudioSource : public engine::Component {
   engine::Coroutine DestroyAfter(float seconds);
 
   engine::CoroutineRef scheduled_;  // the pending Play or internal play
-  std::mt19937 random_{std::random_device{}()};
 };

@@ -4,6 +4,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "services/c_debug.h"
 #include "shell/settings.h"
 
@@ -87,7 +88,7 @@ std::shared_ptr<engine::AudioClip> MusicPlayer::GetClip() {
 std::shared_ptr<engine::AudioClip> MusicPlayer::GetRandomClip(const ClipList& list) {
   if (list.empty()) return nullptr;
   std::uniform_int_distribution<size_t> pick(0, list.size() - 1);
-  return list[pick(random_)];
+  return list[pick(engine::Random::Engine())];
 }
 
 void MusicPlayer::OnTrackEnd(CustomMusicSource* track) {

@@ -64,5 +64,4 @@ class MusicPlayer : public engine::Component {
  private:
   void DebugLog(const std::string& line) const;
 
-  std::mt19937 random_{std::random_device{}()};
 };

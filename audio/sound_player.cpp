@@ -6,6 +6,7 @@
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "services/c_debug.h"
 #include "shell/settings.h"
 
@@ -56,7 +57,7 @@ std::shared_ptr<engine::AudioClip> SoundPlayer::GetRandomClip(const std::string&
     if (key.find(name) != std::string::npos) variants.push_back(&clip);
   if (variants.empty()) return nullptr;
   std::uniform_int_distribution<size_t> pick(0, variants.size() - 1);
-  return *variants[pick(random_)];
+  return *variants[pick(engine::Random::Engine())];
 }
 
 engine::AudioSource* SoundPlayer::Play3D(const std::string& name, const engine::Vec3& position, float volume,

@@ -59,5 +59,4 @@ class SoundPlayer : public engine::Component {
   static void LoadSounds();
   engine::AudioSource* OwnSource();
 
-  std::mt19937 random_{std::random_device{}()};
 };

@@ -107,7 +107,6 @@ class EventManager : public engine::Component {
 
   PluginDebugMenu debugMenu_;
   engine::CoroutineRef generator_;
-  std::mt19937 random_{std::random_device{}()};
   bool initialized_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The analytics developer menu: fixed test reports, one button each, and a random generator of them.
 #include "engine/core/coroutine.h"
+#include "engine/core/random.h"
 #include "services/analytics/event_manager.h"
 
 namespace Tallyon {
@@ -65,7 +66,7 @@ engine::Coroutine EventManager::GenerateEvents() {
   co_await engine::WaitForSeconds{0.3f};
   while (isGenerateEvent && !listGenerateEvents.empty()) {
     std::uniform_int_distribution<size_t> pick(0, listGenerateEvents.size() - 1);
-    SendTestReport(listGenerateEvents[pick(random_)]);
+    SendTestReport(listGenerateEvents[pick(engine::Random::Engine())]);
     co_await engine::WaitForSeconds{0.1f};
   }
 }
