@@ -13,6 +13,7 @@
 #include "services/analytics/analytics_types.h"
 #include "shell/shell_types.h"
 #include "ui/ui_types.h"
+#include "universe/universe_types.h"
 
 // Each module adds its registration call here, lowest layer first.
 void RegisterAllTypes(engine::TypeRegistry& types) {
@@ -30,4 +31,5 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   RegisterShellTypes(types);
   RegisterCatalogueTypes(types);
   RegisterMusicTypes(types);
+  RegisterUniverseTypes(types);
 }
