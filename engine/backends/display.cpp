@@ -33,6 +33,7 @@ bool Display::Open(const DisplayOptions& options) {
     Close();
     return false;
   }
+  if (options.headless) pacer_ = std::make_unique<FramePacer>(window_.gl());
   runtime_->app.resolutionRequested.Add(this, &Display::OnResolutionRequested);
   subscribed_ = true;
   SyncScreenSize();
@@ -45,6 +46,8 @@ void Display::Close() {
   if (subscribed_ && runtime_) runtime_->app.resolutionRequested.Remove(this, &Display::OnResolutionRequested);
   subscribed_ = false;
   if (window_.isOpen()) SDL_GL_MakeCurrent(window_.window(), window_.context());
+  if (pacer_) pacer_->Drain();
+  pacer_.reset();
   renderer_.reset();
   target_.reset();
   window_.Close();
@@ -96,7 +99,9 @@ void Display::OnRender() {
     return;
   }
   target_->Bind();
+  if (pacer_) pacer_->BeginFrame();
   renderer_->RenderFrame(target_->width(), target_->height());
+  if (pacer_) pacer_->EndFrame();
   ++framesDrawn_;
   if (!window_.headless()) {
     target_->BlitToScreen(w, h);

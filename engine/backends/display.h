@@ -18,6 +18,7 @@
 #include "engine/backends/sdl_input.h"
 #include "engine/backends/sdl_window.h"
 #include "engine/core/runtime.h"
+#include "engine/render/frame_pacer.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/render_target.h"
 
@@ -65,6 +66,7 @@ class Display : public Service {
   SdlInput input_;
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<FramePacer> pacer_;  // offscreen only: a window's swap paces itself
   std::string lastError_;
   Runtime* runtime_ = nullptr;
   int framesDrawn_ = 0;

@@ -1,6 +1,8 @@
 #include "engine/render/color_batch.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 
 namespace engine {
@@ -37,18 +39,45 @@ void ColorBatch::Strip(const std::vector<ColorVertex>& strip) {
   for (uint32_t i = 0; i + 2 < strip.size(); ++i) indices_.insert(indices_.end(), {base + i, base + i + 1, base + i + 2});
 }
 
+namespace {
+// Room for a full screen of interface text and trails before the first renewal.
+constexpr size_t kInitialVertices = 1 << 16;
+constexpr size_t kInitialIndices = kInitialVertices * 3 / 2;
+}  // namespace
+
+void ColorBatch::Reserve(size_t vertices, size_t indices) {
+  bool fits = vertexUsed_ + vertices <= vertexCapacity_ && indexUsed_ + indices <= indexCapacity_;
+  if (fits) return;
+  // Fresh storage for both: the driver keeps the old one alive only while earlier draws still read it.
+  vertexCapacity_ = std::max({vertexCapacity_, kInitialVertices, vertices});
+  indexCapacity_ = std::max({indexCapacity_, kInitialIndices, indices});
+  gl_.BindBuffer(GL_ARRAY_BUFFER, arrays_.vbo);
+  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_ * sizeof(ColorVertex)), nullptr, GL_STREAM_DRAW);
+  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCapacity_ * sizeof(uint32_t)), nullptr, GL_STREAM_DRAW);
+  vertexUsed_ = indexUsed_ = 0;
+  ++renewals_;
+}
+
 int ColorBatch::Flush() {
   if (indices_.empty()) {
     vertices_.clear();
     return 0;
   }
-  gl_.BindVertexArray(arrays_.vao);
+  gl_.BindVertexArray(arrays_.vao);  // binds the index buffer with it
+  Reserve(vertices_.size(), indices_.size());
+  // Indices count from the start of the buffer, so they skip the vertices earlier flushes wrote.
+  if (vertexUsed_)
+    for (uint32_t& i : indices_) i += uint32_t(vertexUsed_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, arrays_.vbo);
-  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(ColorVertex)), vertices_.data(), GL_STREAM_DRAW);
-  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, arrays_.ibo);
-  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(), GL_STREAM_DRAW);
-  gl_.DrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
+  gl_.BufferSubData(GL_ARRAY_BUFFER, GLintptr(vertexUsed_ * sizeof(ColorVertex)),
+                    GLsizeiptr(vertices_.size() * sizeof(ColorVertex)), vertices_.data());
+  gl_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLintptr(indexUsed_ * sizeof(uint32_t)),
+                    GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data());
+  gl_.DrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(uintptr_t(indexUsed_ * sizeof(uint32_t))));
   gl_.BindVertexArray(0);
+  vertexUsed_ += vertices_.size();
+  indexUsed_ += indices_.size();
   vertices_.clear();
   indices_.clear();
   return 1;

@@ -1,6 +1,9 @@
 #pragma once
 // Streams coloured, textured triangles (trails, sprites, UI, text) to the GPU in as few draws as
-// the state allows: the owner flushes when the picture or clipping changes.
+// the state allows: the owner flushes when the picture or clipping changes. Each flush writes into
+// the next free part of two long-lived buffers (vertices and indices); only when one is used up is
+// it given fresh storage of the same size (or larger, when one flush needs more), so drawing a frame
+// allocates nothing on the GPU side in the steady state.
 //
 //   batch.Quad(corners, uvs, color);
 //   batch.Flush();                     // one draw of everything added since the last flush
@@ -37,12 +40,20 @@ class ColorBatch {
   // Draws what was added (with the bound program, picture and state) and starts over; returns the draws made.
   int Flush();
   size_t triangleCount() const { return indices_.size() / 3; }
+  // Buffer storage given out so far (each growth or renewal counts one); for tests and benchmarks.
+  int storageRenewals() const { return renewals_; }
+  size_t vertexCapacity() const { return vertexCapacity_; }
 
  private:
   GlApi& gl_;
   VertexArrays arrays_;
   std::vector<ColorVertex> vertices_;
   std::vector<uint32_t> indices_;
+  size_t vertexCapacity_ = 0, indexCapacity_ = 0;  // in vertices and indices
+  size_t vertexUsed_ = 0, indexUsed_ = 0;
+  int renewals_ = 0;
+
+  void Reserve(size_t vertices, size_t indices);
 };
 
 }  // namespace engine

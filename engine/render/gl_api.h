@@ -34,6 +34,10 @@ namespace engine {
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                              \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                \
   X(PFNGLFINISHPROC, Finish)                                        \
+  X(PFNGLFLUSHPROC, Flush)                                          \
+  X(PFNGLFENCESYNCPROC, FenceSync)                                  \
+  X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                        \
+  X(PFNGLDELETESYNCPROC, DeleteSync)                                \
   X(PFNGLGENTEXTURESPROC, GenTextures)                              \
   X(PFNGLDELETETEXTURESPROC, DeleteTextures)                        \
   X(PFNGLBINDTEXTUREPROC, BindTexture)                              \
