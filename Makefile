@@ -4,7 +4,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 RUN_ARGS   ?=
 
-.PHONY: deps configure build run test bench sanitize clean
+.PHONY: deps configure build run test bench soak sanitize clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,12 @@ test: build
 bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+# Long headless runs of every scene under random input from a fixed seed: no crash, no error line,
+# flat memory (tools/soak.py; SOAK_ARGS="--frames 20000" for a shorter one).
+SOAK_ARGS ?=
+soak: build
+	@python3 tools/soak.py --exe $(BUILD)/orrery --data assets $(SOAK_ARGS)
 
 # Builds and runs every test under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -64,7 +64,7 @@ TEST_P(VolumeSliderTest, SwitchedOnFromAZeroVolumeItRestoresTheDefaultHalf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, VolumeSliderTest, ::testing::ValuesIn(kChannels),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace music_test

@@ -100,8 +100,8 @@ TEST_P(ContentErrorsTest, ErrorNamesFileObjectAndFieldAndTheLoadGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Snippets, ContentErrorsTest, ::testing::Range(size_t(0), std::size(kCases)),
-                         [](const auto& info) {
-                           std::string n = kCases[info.param].what;
+                         [](const auto& param) {
+                           std::string n = kCases[param.param].what;
                            for (char& ch : n)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;

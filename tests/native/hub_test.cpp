@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"ProjectList", R"(["menu", "game"])", false,
                   {{"loading", 0}, {"menu", 1}, {"quiet", 0}, {"loading", 0}, {"game", 1}}},
         SceneCase{"ProjectListsNone", "", false, {{"loading", 0}, {"menu", 1}, {"game", 1}}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(HubTest, NoNewSceneWhileDisablingAdsAndTheAnswerDecidesSuccess) {
   ForwardWithoutSceneList();
