@@ -8,6 +8,7 @@ static PrefsStore& Store() { return Runtime::Current().GetService<PrefsStore>();
 
 int PlayerPrefs::GetInt(const std::string& key, int def) { return Store().GetInt(key, def); }
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+int PlayerPrefs::AddInt(const std::string& key, int delta) { return Store().AddInt(key, delta); }
 float PlayerPrefs::GetFloat(const std::string& key, float def) { return Store().GetFloat(key, def); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {

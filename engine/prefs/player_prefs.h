@@ -11,6 +11,8 @@ namespace engine {
 struct PlayerPrefs {
   static int GetInt(const std::string& key, int def = 0);
   static void SetInt(const std::string& key, int value);
+  // Adds to a stored integer and commits it at once, safely against a second copy (counters).
+  static int AddInt(const std::string& key, int delta);
   static float GetFloat(const std::string& key, float def = 0.f);
   static void SetFloat(const std::string& key, float value);
   static std::string GetString(const std::string& key, const std::string& def = "");

@@ -23,7 +23,12 @@ constexpr const char* kSchema =
 // lose the last commits but never corrupts the file), and is cheap enough for a save per slider step.
 constexpr const char* kPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 
-bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+// Only these say the file itself is bad; every other failure (read-only, full, I/O, locked, cannot
+// open) may pass, and the file is kept for when it does.
+bool IsDamaged(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+// Waits this long for another copy of the application to finish its write.
+constexpr int kBusyTimeoutMs = 2000;
 
 std::string Why(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
 
@@ -104,34 +109,60 @@ bool PrefsStore::Open(const std::string& path) {
 
   std::string why;
   OpenResult r = TryOpen(path, &why);
-  if (r == OpenResult::Busy) return fallBack("store '" + path + "' is locked by another process (" + why + ")");
-  if (r == OpenResult::Unusable && fs::exists(p, ec)) {
+  if (r == OpenResult::Damaged && fs::exists(p, ec)) {
     std::string moved = MoveAside(path);
-    if (moved.empty()) return fallBack("store '" + path + "' is unusable (" + why + ") and cannot be renamed");
+    if (moved.empty()) return fallBack("store '" + path + "' is damaged (" + why + ") and cannot be renamed");
     Debug::LogWarning("PlayerPrefs: store '" + path + "' is unusable (" + why + "); moved it to '" + moved +
                       "' and started a fresh one");
     r = TryOpen(path, &why);
   }
+  if (r == OpenResult::Unwritable && fs::exists(p, ec)) return OpenReadOnly(path, why);
   if (r != OpenResult::Ok) return fallBack("cannot create store '" + path + "' (" + why + ")");
   path_ = path;
   temporary_ = false;
   return true;
 }
 
-PrefsStore::OpenResult PrefsStore::TryOpen(const std::string& path, std::string* why) {
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+bool PrefsStore::OpenReadOnly(const std::string& path, const std::string& whyNotWritable) {
+  std::string why;
+  if (TryOpen(path, &why, true) != OpenResult::Ok) {
+    Debug::LogError("PlayerPrefs: store '" + path + "' can be neither written (" + whyNotWritable + ") nor read (" +
+                    why + "); it is kept as it is and a temporary store is used for this run");
+    OpenTemporary();
+    return false;
+  }
+  path_ = path;
+  temporary_ = false;
+  readOnly_ = true;
+  Debug::LogWarning("PlayerPrefs: store '" + path + "' cannot be written now (" + whyNotWritable +
+                    "); reading it and keeping changes in memory until it can be written");
+  return true;
+}
+
+PrefsStore::OpenResult PrefsStore::TryOpen(const std::string& path, std::string* why, bool readOnly) {
+  // A read-only folder has no room for the shared-memory file of the journal: read the file as it is.
+  std::string name = readOnly ? "file:" + path + "?immutable=1" : path;
+  int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  if (path == ":memory:") name = path;
+  int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(db_, 250);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db_, 1);
     // Checks come before anything that rewrites the file, so a file moved aside keeps its bytes.
     rc = QuickCheck(db_);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !readOnly) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    // Creating the table on a healthy file can fail for lack of room or rights: that is no damage.
   }
-  OpenResult r = rc == SQLITE_OK ? Prepare(why) : (IsBusy(rc) ? OpenResult::Busy : OpenResult::Unusable);
-  if (rc != SQLITE_OK) *why = rc == SQLITE_CORRUPT ? "damaged pages" : Why(db_, rc);
-  if (r == OpenResult::Ok && sqlite3_exec(db_, kPragmas, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  OpenResult r = OpenResult::Ok;
+  if (rc != SQLITE_OK) {
+    *why = (rc & 0xff) == SQLITE_CORRUPT ? "damaged pages" : Why(db_, rc);
+    r = IsDamaged(rc) ? OpenResult::Damaged : OpenResult::Unwritable;
+  } else {
+    r = Prepare(why);
+  }
+  if (r == OpenResult::Ok && !readOnly && sqlite3_exec(db_, kPragmas, nullptr, nullptr, nullptr) != SQLITE_OK) {
     *why = Why(db_, SQLITE_ERROR);
-    r = IsBusy(sqlite3_errcode(db_)) ? OpenResult::Busy : OpenResult::Unusable;
+    r = IsDamaged(sqlite3_errcode(db_)) ? OpenResult::Damaged : OpenResult::Unwritable;
   }
   if (r != OpenResult::Ok) CloseDb();
   return r;
@@ -150,9 +181,12 @@ PrefsStore::OpenResult PrefsStore::Prepare(std::string* why) {
   for (auto& s : list) {
     int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr);
     if (rc != SQLITE_OK) {
-      // A table of another shape under our name: not a store of ours.
       *why = Why(db_, rc);
-      return IsBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
+      // A table of another shape under our name is not a store of ours; a missing table in a file
+      // only read (never written by us yet) is an empty store.
+      if ((rc & 0xff) == SQLITE_ERROR && std::string(*why).find("no such table") != std::string::npos)
+        continue;
+      return (rc & 0xff) == SQLITE_ERROR || IsDamaged(rc) ? OpenResult::Damaged : OpenResult::Unwritable;
     }
   }
   return OpenResult::Ok;
@@ -187,6 +221,7 @@ void PrefsStore::CloseDb() {
   db_ = nullptr;
   if (temporary_ && path_ != ":memory:") RemoveStoreFiles(path_);
   temporary_ = false;
+  readOnly_ = false;
   path_.clear();
 }
 
@@ -250,18 +285,71 @@ void PrefsStore::DeleteAll() {
   clearAll_ = true;
 }
 
+int PrefsStore::AddInt(const std::string& key, int delta) {
+  int result = 0;
+  // A change of the same key waiting in memory must be counted on top of, not replaced.
+  bool waiting = clearAll_ || pending_.count(key);
+  if (!waiting && !readOnly_ && CommitAdd(key, delta, &result)) return result;
+  int value = GetInt(key, 0) + delta;
+  SetInt(key, value);
+  return value;
+}
+
+bool PrefsStore::CommitAdd(const std::string& key, int delta, int* result) {
+  EnsureOpen();
+  if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  std::optional<Value> old = Read(key);
+  const int* i = old ? std::get_if<int>(&*old) : nullptr;
+  *result = (i ? *i : 0) + delta;
+  if (WriteChange(key, Value(*result)) && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+    return true;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
 bool PrefsStore::Save() {
   if (pending_.empty() && !clearAll_) return true;
   EnsureOpen();
+  if (readOnly_ && !ReopenWritable()) {
+    WarnSaveFailed("the file cannot be written");
+    return false;
+  }
   if (Commit()) {
     pending_.clear();
     clearAll_ = false;
+    if (saveFailureLogged_) Debug::Log("PlayerPrefs: saved the waiting changes to '" + path_ + "'");
+    saveFailureLogged_ = false;
     return true;
   }
   // The writes stay pending, so a later save can still commit them.
-  Debug::LogError("PlayerPrefs: saving to '" + path_ + "' failed: " + (db_ ? sqlite3_errmsg(db_) : "no store"));
+  std::string why = db_ ? sqlite3_errmsg(db_) : "no store";
   if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  WarnSaveFailed(why);
   return false;
+}
+
+bool PrefsStore::ReopenWritable() {
+  std::string path = path_, why;
+  bool wasTemporary = temporary_;
+  CloseDb();
+  if (TryOpen(path, &why) == OpenResult::Ok) {
+    path_ = path;
+    temporary_ = wasTemporary;
+    return true;
+  }
+  // Still not writable: go on reading the file as it is.
+  if (TryOpen(path, &why, true) == OpenResult::Ok) {
+    path_ = path;
+    readOnly_ = true;
+  }
+  return false;
+}
+
+void PrefsStore::WarnSaveFailed(const std::string& why) {
+  if (saveFailureLogged_) return;
+  saveFailureLogged_ = true;
+  Debug::LogWarning("PlayerPrefs: saving to '" + path_ + "' failed (" + why +
+                    "); the changes are kept in memory and written at a later save");
 }
 
 bool PrefsStore::Commit() {

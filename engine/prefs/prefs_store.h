@@ -31,12 +31,17 @@ class PrefsStore : public Service {
   static std::string DefaultPath();
 
   // Saves and closes the current store, then opens (creating folders as needed) the one at `path`.
-  // A file that is not a usable store is renamed to "<path>.corrupt-<time>" with a warning and a
-  // fresh store is made in its place. False, with an error, when no store can be made at `path`;
-  // the runtime then keeps working on a temporary store.
+  // Only a file that is damaged or not a store of ours is renamed to "<path>.corrupt-<time>" (with a
+  // warning naming both files) and replaced by a fresh store. A healthy file that cannot be written
+  // now (read-only file or folder, full disk, I/O error, locked by another copy) is kept as it is:
+  // it is read, changes wait in memory and every later Save() tries to write them again; one warning
+  // says so. False, with an error, when no store can be read or made at `path`; the runtime then
+  // keeps working on a temporary store.
   bool Open(const std::string& path);
   const std::string& path() const { return path_; }
   bool isTemporary() const { return temporary_; }
+  // True while the file is only read: the changes since the last save are held in memory.
+  bool isReadOnly() const { return readOnly_; }
 
   // A missing key or a value of another type gives the default.
   int GetInt(const std::string& key, int def = 0);
@@ -50,7 +55,13 @@ class PrefsStore : public Service {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Commits every write since the last save in one transaction; false (logged) when it fails.
+  // Adds `delta` to the integer under `key` (absent counts as 0) and commits that one change at once
+  // in its own transaction, so two copies of the application on one store never lose a count.
+  // Returns the new value; when the file cannot be written, the change waits in memory like a SetInt.
+  int AddInt(const std::string& key, int delta);
+
+  // Commits every write since the last save in one transaction; false when it fails, and the writes
+  // then stay in memory for the next save (a warning at the first failure, not at every retry).
   bool Save();
 
  private:
@@ -61,9 +72,15 @@ class PrefsStore : public Service {
     sqlite3_stmt* del = nullptr;
     sqlite3_stmt* clear = nullptr;
   };
-  enum class OpenResult { Ok, Unusable, Busy };
+  // Damaged: not a database, corrupt pages or a foreign table (moved aside). Unwritable: a healthy or
+  // unknown file that cannot be written now (kept).
+  enum class OpenResult { Ok, Damaged, Unwritable };
 
-  OpenResult TryOpen(const std::string& path, std::string* why);
+  OpenResult TryOpen(const std::string& path, std::string* why, bool readOnly = false);
+  bool OpenReadOnly(const std::string& path, const std::string& whyNotWritable);
+  bool ReopenWritable();
+  bool CommitAdd(const std::string& key, int delta, int* result);
+  void WarnSaveFailed(const std::string& why);
   OpenResult Prepare(std::string* why);
   void OpenTemporary();
   void Close();    // saves, forgets unsaved writes, closes
@@ -79,6 +96,8 @@ class PrefsStore : public Service {
   Statements st_;
   std::string path_;
   bool temporary_ = false;
+  bool readOnly_ = false;
+  bool saveFailureLogged_ = false;  // one warning for a run of failed saves
   // Unsaved writes: a value, or nullopt for a deleted key; clearAll_ stands for DeleteAll.
   std::map<std::string, std::optional<Value>> pending_;
   bool clearAll_ = false;

@@ -13,8 +13,8 @@ void SessionDataCounter::Awake() {
     return;
   }
   countedThisRun = true;
-  engine::PlayerPrefs::SetInt(SESSION_COUNT_KEY, NumberOfLaunches() + 1);
-  engine::PlayerPrefs::Save();
+  // One transaction for the read and the write: two copies started together both count.
+  engine::PlayerPrefs::AddInt(SESSION_COUNT_KEY, 1);
 }
 
 }  // namespace Analytics
