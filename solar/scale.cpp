@@ -1,5 +1,6 @@
 #include "solar/scale.h"
 
+#include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
 
 void Scale::Start() {
