@@ -25,12 +25,6 @@ namespace {
 
 constexpr float kEps = 1e-3f;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float eps = kEps) {
-  EXPECT_NEAR(actual.x, expected.x, eps);
-  EXPECT_NEAR(actual.y, expected.y, eps);
-  EXPECT_NEAR(actual.z, expected.z, eps);
-}
-
 // The scene's camera rig: a camera with its follow, zoom and turn components, the system's centre, two
 // planet bodies with camera targets, and the orbit-permission channel.
 struct CameraRig : SolarFixture {
