@@ -310,7 +310,7 @@ TEST_F(SolarFixture, TurningABodyFollowsItsSelectionAndStopsWhileAPanelIsOpen) {
   EXPECT_FALSE(spin->isRotate);
 }
 
-TEST_F(SolarFixture, ShiftObjectMovesAsidWhilePanelIsOpenAndStopsListeningWhenDestroyed) {
+TEST_F(SolarFixture, ShiftObjectMovesAsideWhileAPanelIsOpenAndStopsListeningWhenDestroyed) {
   auto panel = std::make_shared<ChangeBoolValueEvent>();
   auto* shift = Make<ShiftObject>("Planets", [&](ShiftObject& s) {
     s.standartPos = {-4, 0, 0};
