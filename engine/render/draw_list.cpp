@@ -6,8 +6,8 @@
 namespace engine {
 
 bool DrawSortKey::operator<(const DrawSortKey& o) const {
-  return std::tie(queue, sortingOrder, o.farness, renderQueue, program, texture, blend, material, mesh, subMesh) <
-         std::tie(o.queue, o.sortingOrder, farness, o.renderQueue, o.program, o.texture, o.blend, o.material, o.mesh,
+  return std::tie(queue, sortingOrder, o.distance, renderQueue, program, texture, blend, material, mesh, subMesh) <
+         std::tie(o.queue, o.sortingOrder, distance, o.renderQueue, o.program, o.texture, o.blend, o.material, o.mesh,
                   o.subMesh);
 }
 
@@ -35,7 +35,7 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material* material, 
   item.key.queue = blended ? DrawQueue::Transparent : DrawQueue::Opaque;
   if (blended) {
     item.key.sortingOrder = sortingOrder;
-    item.key.farness = -distance;
+    item.key.distance = distance;
     item.key.renderQueue = material->renderQueue;
   }
   item.key.program = DrawProgram::Lit;
@@ -56,7 +56,7 @@ ColorVertex* DrawList::AddQuads(const QuadDraw& draw, size_t quadCount) {
   DrawItem item;
   item.key.queue = DrawQueue::Transparent;
   item.key.sortingOrder = draw.sortingOrder;
-  item.key.farness = -draw.distance;
+  item.key.distance = draw.distance;
   item.key.renderQueue = draw.renderQueue;
   item.key.program = DrawProgram::Color;
   item.key.texture = uintptr_t(draw.texture.get());

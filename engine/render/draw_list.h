@@ -52,7 +52,7 @@ enum class DrawProgram : uint8_t { Lit, Color };
 struct DrawSortKey {
   DrawQueue queue = DrawQueue::Opaque;
   int sortingOrder = 0;
-  float farness = 0;  // minus the distance: larger draws earlier
+  float distance = 0;  // from the camera along its view: larger draws earlier
   int renderQueue = 0;
   DrawProgram program = DrawProgram::Lit;
   uintptr_t texture = 0;

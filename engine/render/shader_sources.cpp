@@ -115,9 +115,9 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
   float r2 = dot(vCorner, vCorner);
-  // A bright core with a soft halo, gone at the quad's edge.
-  float glow = exp(-r2 * 5.0) * (1.0 - smoothstep(0.6, 1.0, r2));
-  fragColor = vec4(vColor.rgb * (vColor.a * glow), 1.0);
+  // A bright core with a soft halo, gone at the quad's edge; bright stars saturate at their centre.
+  float glow = exp(-r2 * 3.0) * (1.0 - smoothstep(0.6, 1.0, r2));
+  fragColor = vec4(vColor.rgb * min(1.0, vColor.a * glow * 1.8), 1.0);
 }
 )";
 

@@ -87,9 +87,9 @@ std::vector<Star> MakeStars(uint64_t seed, int count) {
     if (inBand) magnitude = std::max(magnitude, 3.5f);  // the band is a haze of faint stars
     // Flux relative to the brightest, shown with a display curve so faint stars stay visible.
     float flux = std::pow(10.0f, -0.4f * (magnitude + 1.0f));
-    s.brightness = std::clamp(0.16f + 0.84f * std::pow(flux, 0.42f), 0.0f, 1.0f);
+    s.brightness = std::clamp(0.3f + 0.7f * std::pow(flux, 0.4f), 0.0f, 1.0f);
     s.color = Tint(rng);
-    s.radius = 1.1f + 3.4f * std::pow(flux, 0.5f);
+    s.radius = 1.7f + 3.0f * std::pow(flux, 0.5f);
     stars.push_back(s);
   }
   return stars;
