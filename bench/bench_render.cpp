@@ -227,10 +227,11 @@ void BM_RawGlFrame(benchmark::State& state) {
     gl.BindTexture(GL_TEXTURE_2D, texture);
     gl.BindVertexArray(g->vao);
     for (int i = 0; i < kSpheres; ++i) {
+      // The lit program reads its matrices per instance; without an instance array bound, the
+      // current attribute values stand in: the model's columns, then the identity normal matrix.
       Mat4 model = glm::translate(Mat4(1), OrbitPosition(i, t));
-      glm::mat3 normal(1);
-      gl.UniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(model));
-      gl.UniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+      for (GLuint c = 0; c < 4; ++c) gl.VertexAttrib4f(kSlotInstanceModel + c, model[c].x, model[c].y, model[c].z, model[c].w);
+      for (GLuint c = 0; c < 3; ++c) gl.VertexAttrib4f(kSlotInstanceNormal + c, c == 0, c == 1, c == 2, 0);
       gl.DrawElements(GL_TRIANGLES, GLsizei(mesh->triangles.size()), GL_UNSIGNED_INT, nullptr);
     }
     // The panel: a blended quad over the whole view, in clip space.

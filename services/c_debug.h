@@ -17,7 +17,8 @@ class CDebug {
   static void Log(std::string_view message, const engine::Object* context = nullptr);
   static void LogWarning(std::string_view message, const engine::Object* context = nullptr);
   static void LogError(std::string_view message, const engine::Object* context = nullptr);
-  // Debug geometry for the renderer's debug pass; kept only in a development build.
+  // A line drawn in the 3D world by every camera for `duration` seconds of game time (0: this frame);
+  // kept only in a development build (engine/core/debug_lines.h). DrawRay's line ends at start + dir.
   static void DrawLine(const engine::Vec3& start, const engine::Vec3& end,
                        const engine::Color& color = engine::Color::White(), float duration = 0);
   static void DrawRay(const engine::Vec3& start, const engine::Vec3& dir,

@@ -9,14 +9,51 @@
 
 namespace engine {
 
+namespace {
+
+// The enabled cameras of a runtime in creation order, gathered again after any camera was enabled or
+// disabled. Destruction disables first, and a destroyed-but-pending camera fails isActiveAndEnabled,
+// so readers skip such entries until the list is rebuilt.
+class EnabledCameras : public Service {
+ public:
+  void Invalidate() { stale_ = true; }
+  const std::vector<Camera*>& Get(const World& world) {
+    if (stale_) {
+      cameras_ = world.FindObjectsOfType<Camera>();
+      stale_ = false;
+    }
+    return cameras_;
+  }
+
+ private:
+  std::vector<Camera*> cameras_;
+  bool stale_ = true;
+};
+
+EnabledCameras& EnabledCamerasOf(Runtime& rt) { return rt.GetService<EnabledCameras>(); }
+
+}  // namespace
+
+void Camera::OnEnable() {
+  if (Runtime* rt = Runtime::TryCurrent()) EnabledCamerasOf(*rt).Invalidate();
+}
+
+void Camera::OnDisable() {
+  if (Runtime* rt = Runtime::TryCurrent()) EnabledCamerasOf(*rt).Invalidate();
+}
+
 Camera* Camera::main() {
-  for (Camera* c : Runtime::Current().world.FindObjectsOfType<Camera>())
-    if (c->gameObject()->tag == "MainCamera") return c;
+  Runtime& rt = Runtime::Current();
+  for (Camera* c : EnabledCamerasOf(rt).Get(rt.world))
+    if (c->isActiveAndEnabled() && c->gameObject()->tag == "MainCamera") return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  auto cams = Runtime::Current().world.FindObjectsOfType<Camera>();
+  Runtime& rt = Runtime::Current();
+  std::vector<Camera*> cams;
+  for (Camera* c : EnabledCamerasOf(rt).Get(rt.world))
+    if (c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cams;
 }

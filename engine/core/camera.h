@@ -4,6 +4,12 @@
 //
 //   Camera* cam = Camera::main();
 //   Ray r = cam->ScreenPointToRay(Input::mousePosition());
+//   cam->cullingMask = ~(1u << kLayerLabels);   // this camera leaves out objects on that layer
+//
+// main() and allCameras() read a per-runtime list of the enabled cameras that is rebuilt only after a
+// camera was enabled or disabled (which includes activation, deactivation and destruction); tags are
+// read afresh on every call, so retagging needs no notice.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,6 +38,7 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   float depth = 0;             // drawing order among cameras: lower first
   Vec4 rect{0, 0, 1, 1};       // normalized viewport: x, y, width, height
+  uint32_t cullingMask = 0xFFFFFFFFu;  // bit n set: draws objects on layer n (GameObject::layer)
 
   // The first enabled camera tagged "MainCamera" in the open scenes, or nullptr.
   static Camera* main();
@@ -41,6 +48,9 @@ class Camera : public Component {
   float aspect() const;  // viewport width / height
   Mat4 projectionMatrix() const;     // to clip space, OpenGL conventions
   Mat4 worldToCameraMatrix() const;  // view space looks down -z (right-handed), as GL expects
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   Ray ScreenPointToRay(Vec2 screen) const;
   Ray ViewportPointToRay(Vec2 viewport) const;

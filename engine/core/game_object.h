@@ -5,6 +5,7 @@
 //   auto* body = go->AddComponent<SphereCollider>();
 //   go->SetActive(false);                                // OnDisable down the hierarchy
 //   Destroy(go);                                         // takes effect at the end of the frame
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -17,6 +18,10 @@
 namespace engine {
 
 class Scene;
+
+// Layers are 0..31; a mask has bit n set for layer n (cameras' culling masks, ray casts).
+inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+inline constexpr bool InLayerMask(int layer, uint32_t mask) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
 
 class GameObject : public Object {
  public:
@@ -33,7 +38,7 @@ class GameObject : public Object {
   static GameObject* Find(const std::string& name);
 
   std::string tag = "Untagged";
-  int layer = 0;
+  int layer = 0;  // 0..31, matched against camera culling masks and ray-cast masks
 
   Transform* transform() const { return transform_; }
   Scene* scene() const { return scene_; }

@@ -2,14 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
+namespace {
+
+// Shapes that take part in a cast with `layerMask`, in creation order.
+std::vector<Collider*> CollidersIn(uint32_t layerMask) {
+  std::vector<Collider*> out = Runtime::Current().world.FindObjectsOfType<Collider>();
+  std::erase_if(out, [layerMask](Collider* c) { return !InLayerMask(c->gameObject()->layer, layerMask); });
+  return out;
+}
+
+}  // namespace
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
   std::vector<RaycastHit> hits;
-  for (Collider* c : Runtime::Current().world.FindObjectsOfType<Collider>()) {
+  for (Collider* c : CollidersIn(layerMask)) {
     RaycastHit h;
     if (c->Raycast(ray, &h, maxDistance)) hits.push_back(h);
   }
@@ -20,10 +32,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
   return hits;
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) {
+bool Physics::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, uint32_t layerMask) {
   bool found = false;
   RaycastHit best;
-  for (Collider* c : Runtime::Current().world.FindObjectsOfType<Collider>()) {
+  for (Collider* c : CollidersIn(layerMask)) {
     RaycastHit h;
     if (c->Raycast(ray, &h, maxDistance) && (!found || h.distance < best.distance)) {
       best = h;

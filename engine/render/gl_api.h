@@ -60,6 +60,8 @@ namespace engine {
   X(PFNGLVERTEXATTRIB4FPROC, VertexAttrib4f)                        \
   X(PFNGLDRAWARRAYSPROC, DrawArrays)                                \
   X(PFNGLDRAWELEMENTSPROC, DrawElements)                            \
+  X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)          \
+  X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)              \
   X(PFNGLCREATESHADERPROC, CreateShader)                            \
   X(PFNGLDELETESHADERPROC, DeleteShader)                            \
   X(PFNGLSHADERSOURCEPROC, ShaderSource)                            \

@@ -14,6 +14,7 @@ GlRenderer::~GlRenderer() {
   gui_.reset();
   ui_.reset();
   scene_.reset();
+  sky_.reset();
   batch_.reset();
   lit_.program.Release();
   color_.program.Release();
@@ -24,7 +25,8 @@ bool GlRenderer::Init(std::string* error) {
   if (!lit_.Build(gl_, dialect_, error) || !color_.Build(gl_, dialect_, error)) return false;
   cache_ = std::make_unique<GpuCache>(gl_);
   batch_ = std::make_unique<ColorBatch>(gl_);
-  scene_ = std::make_unique<ScenePass>(gl_, *cache_, lit_, color_, *batch_, spriteTextures_);
+  sky_ = std::make_unique<StarSky>(gl_, dialect_);
+  scene_ = std::make_unique<ScenePass>(gl_, *cache_, lit_, color_, *batch_, spriteTextures_, *sky_);
   ui_ = std::make_unique<UiPass>(gl_, *cache_, color_, *batch_, spriteTextures_);
   gui_ = std::make_unique<GuiPass>(gl_, color_);
   return true;
@@ -43,7 +45,9 @@ void GlRenderer::RenderFrame(int width, int height) {
 
   std::vector<Camera*> cameras = Camera::allCameras();
   if (!cameras.empty()) {
-    SceneContents scene = SceneContents::Gather(rt.world);
+    debugLines_.lines = rt.FindService<DebugLines>();
+    const DrawSource* engineSources[] = {&debugLines_};
+    SceneContents scene = SceneContents::Gather(rt.world, engineSources);
     for (Camera* cam : cameras) scene_->Draw(*cam, scene, width, height, stats_);
   }
   // Services that were never asked for have nothing to draw, so they are found, not created.

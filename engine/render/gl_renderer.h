@@ -10,12 +10,14 @@
 #include <string>
 
 #include "engine/render/color_batch.h"
+#include "engine/render/debug_line_source.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/gpu_cache.h"
 #include "engine/render/gui_pass.h"
 #include "engine/render/render_programs.h"
 #include "engine/render/scene_pass.h"
 #include "engine/render/sprite_textures.h"
+#include "engine/render/star_sky.h"
 #include "engine/render/ui_pass.h"
 
 namespace engine {
@@ -42,6 +44,8 @@ class GlRenderer {
   ColorProgram color_;
   std::unique_ptr<ColorBatch> batch_;
   SpriteTextures spriteTextures_;
+  std::unique_ptr<StarSky> sky_;
+  DebugLineSource debugLines_;
   std::unique_ptr<ScenePass> scene_;
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<GuiPass> gui_;

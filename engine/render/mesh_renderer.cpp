@@ -16,4 +16,13 @@ Bounds MeshRenderer::bounds() const {
   return m->bounds().Transformed(transform()->localToWorldMatrix());
 }
 
+void MeshRenderer::Submit(DrawList& list, const DrawContext& context) const {
+  const Mesh* m = mesh();
+  if (!m) return;
+  Mat4 model = transform()->localToWorldMatrix();
+  Bounds world = m->bounds().Transformed(model);
+  float distance = context.DistanceTo(world.center);
+  for (int i = 0; i < m->subMeshCount(); ++i) list.AddMesh(*m, i, MaterialAt(i), model, world, sortingOrder, distance);
+}
+
 }  // namespace engine

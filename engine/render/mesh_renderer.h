@@ -15,6 +15,7 @@ class MeshRenderer : public Renderer {
   // The mesh it draws (from the MeshFilter on its object), or nullptr.
   const Mesh* mesh() const;
   Bounds bounds() const override;
+  void Submit(DrawList& list, const DrawContext& context) const override;
 };
 
 }  // namespace engine

@@ -5,9 +5,7 @@ namespace engine {
 bool LitProgram::Build(GlApi& gl, GlslDialect dialect, std::string* error) {
   if (!program.Build(gl, ShaderSource(dialect, kLitVertexShader), ShaderSource(dialect, kLitFragmentShader), error))
     return false;
-  model = program.Uniform("uModel");
   viewProj = program.Uniform("uViewProj");
-  normalMatrix = program.Uniform("uNormalMatrix");
   texTransform = program.Uniform("uTexTransform");
   texture = program.Uniform("uTexture");
   color = program.Uniform("uColor");
@@ -25,6 +23,14 @@ bool ColorProgram::Build(GlApi& gl, GlslDialect dialect, std::string* error) {
     return false;
   viewProj = program.Uniform("uViewProj");
   texture = program.Uniform("uTexture");
+  return true;
+}
+
+bool StarProgram::Build(GlApi& gl, GlslDialect dialect, std::string* error) {
+  if (!program.Build(gl, ShaderSource(dialect, kStarVertexShader), ShaderSource(dialect, kStarFragmentShader), error))
+    return false;
+  viewProj = program.Uniform("uViewProj");
+  pixel = program.Uniform("uPixel");
   return true;
 }
 

@@ -6,16 +6,20 @@
 //   r->sharedMaterials = {earthMaterial};
 //   r->material()->mainTextureOffset += step;   // copy made on first use
 //   Vec3 c = r->bounds().center;                // world-space box of what it draws
+//
+// Each kind of renderer puts what it draws in the frame's draw list through Submit (draw_list.h); the
+// scene pass calls it for every visible renderer on a layer the camera draws.
 #include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
 
-class Renderer : public Component {
+class Renderer : public Component, public DrawSource {
  public:
   Renderer() { wantsUpdate = false; }
 
@@ -31,6 +35,14 @@ class Renderer : public Component {
   virtual Bounds bounds() const;
   // True when enabled on an active object.
   bool visible() const { return isActiveAndEnabled(); }
+  // Draws nothing by default; each kind of renderer says what it draws.
+  void Submit(DrawList&, const DrawContext&) const override {}
+
+ protected:
+  // Material `i`, or nullptr when there is none (drawn white, showing vertex colours).
+  const Material* MaterialAt(int i) const {
+    return i >= 0 && i < int(sharedMaterials.size()) ? sharedMaterials[size_t(i)].get() : nullptr;
+  }
 
  private:
   bool ownsFirstMaterial_ = false;

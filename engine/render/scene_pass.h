@@ -1,17 +1,21 @@
 #pragma once
-// The 3D part of a frame for one camera: opaque meshes first, then transparent meshes, trails and
-// sprites from the farthest to the nearest.
+// The 3D part of a frame for one camera. The camera clears (to its colour, or to its colour under the
+// star sky), every draw source on a layer the camera draws submits itself to the draw list, items
+// outside the view are dropped, and the rest are drawn in key order: opaque surfaces first (repeated
+// meshes instanced), then blended ones from the farthest to the nearest (neighbouring quads with the
+// same picture and blend in one batch).
+#include <span>
 #include <vector>
 
 #include "engine/core/camera.h"
 #include "engine/render/color_batch.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gpu_cache.h"
+#include "engine/render/instance_buffer.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_programs.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_textures.h"
-#include "engine/render/trail_renderer.h"
+#include "engine/render/star_sky.h"
 
 namespace engine {
 
@@ -20,41 +24,41 @@ class World;
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
+  int culled = 0;  // draw items left out because they lay outside their camera's view
 };
 
-// The visible renderers and lights of the open scenes, gathered once a frame for every camera.
+struct SceneSource {
+  const DrawSource* source = nullptr;
+  int layer = -1;  // matched against the camera's culling mask; -1: drawn by every camera
+};
+
+// The visible draw sources and lights of the open scenes, gathered once a frame for every camera.
 struct SceneContents {
-  std::vector<MeshRenderer*> meshes;
-  std::vector<TrailRenderer*> trails;
-  std::vector<SpriteRenderer*> sprites;
-  std::vector<Light*> lights;  // directional lights first
-  static SceneContents Gather(const World& world);
+  std::vector<SceneSource> sources;  // renderers in creation order, then the engine's own sources
+  std::vector<Light*> lights;        // directional lights first
+  static SceneContents Gather(const World& world, std::span<const DrawSource* const> engineSources = {});
 };
 
 class ScenePass {
  public:
   ScenePass(GlApi& gl, GpuCache& cache, LitProgram& lit, ColorProgram& color, ColorBatch& batch,
-            SpriteTextures& sprites)
-      : gl_(gl), cache_(cache), lit_(lit), color_(color), batch_(batch), spriteTextures_(sprites) {}
+            SpriteTextures& sprites, StarSky& sky)
+      : gl_(gl), cache_(cache), lit_(lit), color_(color), batch_(batch), spriteTextures_(sprites), sky_(sky),
+        instances_(gl) {}
 
   // Draws into the bound framebuffer of `width` × `height` pixels, inside the camera's viewport.
   void Draw(const Camera& camera, const SceneContents& scene, int width, int height, FrameStats& stats);
 
  private:
-  struct Transparent {
-    float distance;
-    int sortingOrder;
-    int renderQueue;
-    const Renderer* renderer;
-    int subMesh;
-  };
-  void Clear(const Camera& camera);
-  void BeginLit(const Mat4& viewProj, const SceneContents& scene);
-  void DrawSubMesh(const MeshRenderer& r, const Mesh& mesh, int subMesh, const Material* m, FrameStats& stats);
-  void DrawTrail(const TrailRenderer& t, const Vec3& eye, FrameStats& stats);
-  void DrawSprite(const SpriteRenderer& s, FrameStats& stats);
-  void ApplyBlend(const Material* m);
-  const Material* MaterialFor(const Renderer& r, int subMesh) const;
+  void Clear(const Camera& camera, int width, int height, FrameStats& stats);
+  DrawContext ContextFor(const Camera& camera, int viewportHeight);
+  void UploadInstances();
+  void Execute(const SceneContents& scene, FrameStats& stats);
+  void UseLit(const SceneContents& scene);
+  void UseColor();
+  void DrawMeshes(const DrawItem& item, size_t firstInstance, size_t count, bool blending, FrameStats& stats);
+  void DrawQuads(size_t begin, size_t end, FrameStats& stats);
+  void ApplyBlend(MaterialBlend blend);
 
   GlApi& gl_;
   GpuCache& cache_;
@@ -62,8 +66,13 @@ class ScenePass {
   ColorProgram& color_;
   ColorBatch& batch_;
   SpriteTextures& spriteTextures_;
+  StarSky& sky_;
+  InstanceBuffer instances_;
+  DrawList list_;
+  std::vector<InstanceData> instanceData_;
   Material fallback_;  // white: sub-meshes without a material show their vertex colours
   Mat4 viewProj_{1};
+  bool litReady_ = false, colorReady_ = false;  // this camera's uniforms are set
 };
 
 }  // namespace engine

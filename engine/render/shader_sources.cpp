@@ -7,18 +7,18 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;         // per instance
+layout(location = 8) in mat3 aNormalMatrix;  // per instance
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec4 uTexTransform;  // xy: scale, zw: offset
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
   vUV = aUV * uTexTransform.xy + uTexTransform.zw;
   vColor = aColor;
   gl_Position = uViewProj * world;
@@ -86,6 +86,38 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
   fragColor = vColor * texture(uTexture, vUV);
+}
+)";
+
+// Each star is a small quad around its direction on the sky, a fixed number of pixels across whatever
+// the view; the view has no translation, so stars follow the camera's turns but never come closer.
+const char* const kStarVertexShader = R"(
+layout(location = 0) in vec3 aDirection;
+layout(location = 1) in vec3 aCorner;  // xy: corner of the quad (-1..1); z: radius in pixels
+layout(location = 3) in vec4 aColor;   // rgb: tint; a: brightness
+uniform mat4 uViewProj;                // rotation and projection only
+uniform vec2 uPixel;                   // size of a pixel in clip units (2 / viewport)
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vec4 clip = uViewProj * vec4(aDirection, 1.0);
+  clip.xy += aCorner.xy * aCorner.z * uPixel * clip.w;
+  clip.z = clip.w * 0.99999;  // on the far plane: behind everything, never clipped by it
+  gl_Position = clip;
+  vCorner = aCorner.xy;
+  vColor = aColor;
+}
+)";
+
+const char* const kStarFragmentShader = R"(
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r2 = dot(vCorner, vCorner);
+  // A bright core with a soft halo, gone at the quad's edge; bright stars saturate at their centre.
+  float glow = exp(-r2 * 3.0) * (1.0 - smoothstep(0.6, 1.0, r2));
+  fragColor = vec4(vColor.rgb * min(1.0, vColor.a * glow * 1.8), 1.0);
 }
 )";
 

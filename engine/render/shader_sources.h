@@ -9,8 +9,11 @@ namespace engine {
 
 enum class GlslDialect { Desktop, Es };
 
-// Vertex attribute slots shared by every program.
-enum VertexSlot { kSlotPosition = 0, kSlotNormal = 1, kSlotUV = 2, kSlotColor = 3 };
+// Vertex attribute slots shared by every program. The lit program's model matrix (four slots) and
+// normal matrix (three) come per instance.
+enum VertexSlot {
+  kSlotPosition = 0, kSlotNormal = 1, kSlotUV = 2, kSlotColor = 3, kSlotInstanceModel = 4, kSlotInstanceNormal = 8
+};
 // Lights a lit draw takes into account (the brightest first).
 inline constexpr int kMaxLights = 8;
 
@@ -18,6 +21,8 @@ extern const char* const kLitVertexShader;
 extern const char* const kLitFragmentShader;
 extern const char* const kColorVertexShader;    // trails, sprites, UI, text
 extern const char* const kColorFragmentShader;
+extern const char* const kStarVertexShader;     // the sky of a skybox camera
+extern const char* const kStarFragmentShader;
 
 // The version line (and default precision for ES) followed by `body`.
 std::string ShaderSource(GlslDialect dialect, const char* body);

@@ -1,6 +1,9 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <utility>
+
 #include "engine/core/transform.h"
+#include "engine/render/sprite_textures.h"
 
 namespace engine {
 
@@ -16,6 +19,38 @@ Bounds SpriteRenderer::bounds() const {
   Vec2 lo = -s * pivot;
   Bounds local{Vec3(lo + s * 0.5f, 0), Vec3(s * 0.5f, 0)};
   return local.Transformed(transform()->localToWorldMatrix());
+}
+
+void SpriteRenderer::Submit(DrawList& list, const DrawContext& context) const {
+  Vec2 s = size();
+  if (s.x <= 0 || s.y <= 0) return;
+  std::shared_ptr<Texture> tex = texture;
+  if (!tex && sprite && context.spriteTextures) tex = context.spriteTextures->For(*sprite);
+  Vec2 pivot = sprite ? sprite->pivot : Vec2(0.5f);
+  Vec2 lo = -s * pivot, hi = lo + s;
+  Vec2 uv0{0, 0}, uv1{1, 1};
+  if (!texture && sprite && tex && tex->width() > 0 && tex->height() > 0) {
+    const Rect& r = sprite->rect;
+    uv0 = {r.x / float(tex->width()), r.y / float(tex->height())};
+    uv1 = {r.xMax() / float(tex->width()), r.yMax() / float(tex->height())};
+  }
+  if (flipX) std::swap(uv0.x, uv1.x);
+  if (flipY) std::swap(uv0.y, uv1.y);
+  const Material* m = MaterialAt(0);
+  Color tint = m ? m->color : Color::White();
+  Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+  Mat4 model = transform()->localToWorldMatrix();
+  QuadDraw draw;
+  draw.texture = std::move(tex);
+  draw.blend = m && m->blend == MaterialBlend::Additive ? MaterialBlend::Additive : MaterialBlend::Transparent;
+  draw.sortingOrder = sortingOrder;
+  draw.renderQueue = m ? m->renderQueue : 0;
+  draw.distance = context.DistanceTo(bounds().center);
+  ColorVertex* v = list.AddQuads(draw, 1);
+  v[0] = MakeColorVertex(Vec3(model * Vec4(lo.x, lo.y, 0, 1)), {uv0.x, uv0.y}, c);
+  v[1] = MakeColorVertex(Vec3(model * Vec4(hi.x, lo.y, 0, 1)), {uv1.x, uv0.y}, c);
+  v[2] = MakeColorVertex(Vec3(model * Vec4(hi.x, hi.y, 0, 1)), {uv1.x, uv1.y}, c);
+  v[3] = MakeColorVertex(Vec3(model * Vec4(lo.x, hi.y, 0, 1)), {uv0.x, uv1.y}, c);
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ class SpriteRenderer : public Renderer {
   // (the picture's size over 100 when only `texture` is set).
   Vec2 size() const;
   Bounds bounds() const override;
+  void Submit(DrawList& list, const DrawContext& context) const override;
 };
 
 }  // namespace engine

@@ -54,6 +54,27 @@ std::vector<ColorVertex> TrailRenderer::BuildRibbon(double now, const Vec3& eye,
   return strip;
 }
 
+void TrailRenderer::Submit(DrawList& list, const DrawContext& context) const {
+  const Material* m = MaterialAt(0);
+  std::vector<ColorVertex> strip = BuildRibbon(context.time, context.eye, m ? m->color : Color::White());
+  if (strip.size() < 4) return;
+  QuadDraw draw;
+  draw.texture = m ? m->mainTexture : nullptr;
+  draw.blend = m && m->blend == MaterialBlend::Additive ? MaterialBlend::Additive : MaterialBlend::Transparent;
+  draw.sortingOrder = sortingOrder;
+  draw.renderQueue = m ? m->renderQueue : 0;
+  draw.distance = context.DistanceTo(bounds().center);
+  // Each step along the ribbon is one quad: both edges here, then both edges at the next point.
+  size_t steps = strip.size() / 2 - 1;
+  ColorVertex* v = list.AddQuads(draw, steps);
+  for (size_t i = 0; i < steps; ++i, v += 4) {
+    v[0] = strip[2 * i];
+    v[1] = strip[2 * i + 1];
+    v[2] = strip[2 * i + 3];
+    v[3] = strip[2 * i + 2];
+  }
+}
+
 Bounds TrailRenderer::bounds() const {
   if (points_.empty()) return Renderer::bounds();
   Bounds b{points_.front().position, Vec3(0)};

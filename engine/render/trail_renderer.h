@@ -41,6 +41,7 @@ class TrailRenderer : public Renderer {
   // and sized from start (newest) to end (oldest); u runs 0 at the object to 1 at the oldest point.
   std::vector<ColorVertex> BuildRibbon(double now, const Vec3& eye, const Color& tint) const;
   Bounds bounds() const override;
+  void Submit(DrawList& list, const DrawContext& context) const override;
 
   void LateUpdate() override;
 

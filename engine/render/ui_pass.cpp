@@ -20,6 +20,12 @@ Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return a + (b - a) * t; }
 
 }  // namespace
 
+UiPass::UiPass(GlApi& gl, GpuCache& cache, ColorProgram& color, ColorBatch& batch, SpriteTextures& sprites)
+    : gl_(gl), cache_(cache), color_(color), batch_(batch), spriteTextures_(sprites) {
+  AddPainter<Image, &UiPass::DrawImage>();
+  AddPainter<Text, &UiPass::DrawText>();
+}
+
 void UiPass::Use(GLuint texture) {
   if (texture == bound_) return;
   Flush();
@@ -94,7 +100,9 @@ void UiPass::DrawImage(const Image& img) {
   Quad(r, uv0, uv1, c, id, img);
 }
 
-void UiPass::DrawText(const Text& text, FontLibrary& fonts) {
+void UiPass::DrawText(const Text& text) {
+  if (!fonts_) return;
+  FontLibrary& fonts = *fonts_;
   glyphs_.clear();
   PaintText(fonts, text, glyphs_);
   const auto& pages = fonts.atlas().pages();
@@ -110,6 +118,7 @@ void UiPass::DrawText(const Text& text, FontLibrary& fonts) {
 void UiPass::Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int width, int height, FrameStats& stats) {
   if (drawList.empty()) return;
   stats_ = &stats;
+  fonts_ = fonts;
   bound_ = 0;
   gl_.Viewport(0, 0, width, height);
   gl_.Disable(GL_DEPTH_TEST);
@@ -124,8 +133,8 @@ void UiPass::Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int
   for (Graphic* g : drawList) {
     if (!g || !g->isActiveAndEnabled()) continue;
     if (g->canvas && g->canvas->renderMode == RenderMode::WorldSpace) continue;
-    if (auto* img = dynamic_cast<Image*>(g)) DrawImage(*img);
-    else if (auto* text = dynamic_cast<Text*>(g); text && fonts) DrawText(*text, *fonts);
+    auto painter = painters_.find(typeid(*g));
+    if (painter != painters_.end()) painter->second(*this, *g);
   }
   Flush();
   // Pages filled up this frame start afresh before the next one draws.

@@ -4,6 +4,12 @@
 // Neighbouring quads with the same picture go to the GPU in one draw. Images are drawn simple, sliced
 // or filled horizontally/vertically; tiled images and radial fills are drawn as simple pictures, and
 // world-space canvases are not drawn.
+//
+// Each kind of graphic has a painter, found by the graphic's exact type; a new kind of graphic adds
+// its painter in the constructor rather than a branch in Draw. Graphics of a kind without a painter
+// are skipped.
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/color_batch.h"
@@ -22,14 +28,17 @@ class Text;
 
 class UiPass {
  public:
-  UiPass(GlApi& gl, GpuCache& cache, ColorProgram& color, ColorBatch& batch, SpriteTextures& sprites)
-      : gl_(gl), cache_(cache), color_(color), batch_(batch), spriteTextures_(sprites) {}
+  UiPass(GlApi& gl, GpuCache& cache, ColorProgram& color, ColorBatch& batch, SpriteTextures& sprites);
 
   void Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int width, int height, FrameStats& stats);
 
  private:
+  template <class G, void (UiPass::*Paint)(const G&)>
+  void AddPainter() {
+    painters_[typeid(G)] = [](UiPass& pass, const Graphic& g) { (pass.*Paint)(static_cast<const G&>(g)); };
+  }
   void DrawImage(const Image& img);
-  void DrawText(const Text& text, FontLibrary& fonts);
+  void DrawText(const Text& text);
   // Adds a screen quad (clipped on the CPU, so clipping never splits a batch).
   void Quad(Rect r, Vec2 uv0, Vec2 uv1, const Color& c, GLuint texture, const Graphic& g);
   void Use(GLuint texture);
@@ -42,6 +51,8 @@ class UiPass {
   SpriteTextures& spriteTextures_;
   GLuint bound_ = 0;
   FrameStats* stats_ = nullptr;
+  FontLibrary* fonts_ = nullptr;  // of the frame being drawn; nullptr: text is not drawn
+  std::unordered_map<std::type_index, void (*)(UiPass&, const Graphic&)> painters_;
   std::vector<GlyphQuad> glyphs_;
 };
 

@@ -207,3 +207,34 @@ TEST_F(RaycastTest, ShapesReadFromContentFields) {
   ExpectNear(box->size, {4, 5, 6});
   EXPECT_EQ(types.Find("Collider")->makeComponent, nullptr) << "the base shape is abstract";
 }
+
+// Shapes on layers 0, 3 and 31 along the ray; the mask chooses which the cast sees.
+TEST_F(RaycastTest, LayerMaskPassesThroughShapesOnOtherLayers) {
+  SphereCollider* layer0 = Sphere({0, 0, 3}, 1);
+  SphereCollider* layer3 = Sphere({0, 0, 6}, 1);
+  SphereCollider* layer31 = Sphere({0, 0, 9}, 1);
+  layer3->gameObject()->layer = 3;
+  layer31->gameObject()->layer = 31;
+  struct Case {
+    uint32_t mask;
+    Collider* nearest;
+    size_t all;
+  };
+  const Case cases[] = {
+      {kAllLayers, layer0, 3},
+      {~1u, layer3, 2},
+      {1u << 31, layer31, 1},
+      {(1u << 3) | 1u, layer0, 2},
+      {0, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    RaycastHit hit;
+    EXPECT_EQ(Physics::Raycast(alongZ, &hit, Physics::kInfinity, c.mask), c.nearest != nullptr);
+    if (c.nearest) {
+      EXPECT_EQ(hit.collider, c.nearest);
+    }
+    EXPECT_EQ(Physics::RaycastAll(alongZ, Physics::kInfinity, c.mask).size(), c.all);
+  }
+  EXPECT_EQ(Physics::RaycastAll(alongZ).size(), 3u) << "every layer by default";
+}

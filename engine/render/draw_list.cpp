@@ -1,0 +1,94 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+bool DrawSortKey::operator<(const DrawSortKey& o) const {
+  return std::tie(queue, sortingOrder, o.distance, renderQueue, program, texture, blend, material, mesh, subMesh) <
+         std::tie(o.queue, o.sortingOrder, distance, o.renderQueue, o.program, o.texture, o.blend, o.material, o.mesh,
+                  o.subMesh);
+}
+
+bool DrawItem::SharesDrawWith(const DrawItem& o) const {
+  if (isMesh() != o.isMesh()) return false;
+  // Opaque meshes share an instanced draw; blended ones keep their own back-to-front order.
+  if (isMesh())
+    return key.queue == DrawQueue::Opaque && o.key.queue == DrawQueue::Opaque && mesh == o.mesh &&
+           subMesh == o.subMesh && material == o.material;
+  return texture == o.texture && key.blend == o.key.blend;
+}
+
+void DrawList::Clear() {
+  items_.clear();
+  vertices_.clear();
+  textures_.clear();
+}
+
+void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material* material, const Mat4& model,
+                       const Bounds& worldBounds, int sortingOrder, float distance) {
+  SubMesh range = mesh.GetSubMesh(subMesh);
+  if (range.indexCount == 0 || size_t(range.indexStart) + range.indexCount > mesh.triangles.size()) return;
+  DrawItem item;
+  bool blended = material && material->transparent();
+  item.key.queue = blended ? DrawQueue::Transparent : DrawQueue::Opaque;
+  if (blended) {
+    item.key.sortingOrder = sortingOrder;
+    item.key.distance = distance;
+    item.key.renderQueue = material->renderQueue;
+  }
+  item.key.program = DrawProgram::Lit;
+  item.key.texture = material ? uintptr_t(material->mainTexture.get()) : 0;
+  item.key.blend = material ? material->blend : MaterialBlend::Opaque;
+  item.key.material = uintptr_t(material);
+  item.key.mesh = uintptr_t(&mesh);
+  item.key.subMesh = subMesh;
+  item.bounds = worldBounds;
+  item.mesh = &mesh;
+  item.subMesh = subMesh;
+  item.material = material;
+  item.model = model;
+  items_.push_back(item);
+}
+
+ColorVertex* DrawList::AddQuads(const QuadDraw& draw, size_t quadCount) {
+  DrawItem item;
+  item.key.queue = DrawQueue::Transparent;
+  item.key.sortingOrder = draw.sortingOrder;
+  item.key.distance = draw.distance;
+  item.key.renderQueue = draw.renderQueue;
+  item.key.program = DrawProgram::Color;
+  item.key.texture = uintptr_t(draw.texture.get());
+  item.key.blend = draw.blend;
+  item.texture = draw.texture.get();
+  item.firstVertex = uint32_t(vertices_.size());
+  item.vertexCount = uint32_t(quadCount * 4);
+  if (draw.texture) textures_.push_back(draw.texture);
+  items_.push_back(item);
+  vertices_.resize(vertices_.size() + quadCount * 4);
+  return vertices_.data() + item.firstVertex;
+}
+
+Bounds DrawList::QuadBounds(const DrawItem& item) const {
+  std::span<const ColorVertex> v = VerticesOf(item);
+  if (v.empty()) return {};
+  Bounds b{{v[0].x, v[0].y, v[0].z}, Vec3(0)};
+  for (const ColorVertex& c : v) b.Encapsulate({c.x, c.y, c.z});
+  return b;
+}
+
+int DrawList::Cull(const Frustum& frustum) {
+  size_t before = items_.size();
+  std::erase_if(items_, [&](DrawItem& item) {
+    if (!item.isMesh()) item.bounds = QuadBounds(item);
+    return !frustum.Intersects(item.bounds);
+  });
+  return int(before - items_.size());
+}
+
+void DrawList::Sort() {
+  std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+// One camera's list of things to draw in a frame. Every drawable (mesh, trail and sprite renderers,
+// debug lines) adds itself through DrawSource::Submit; the scene pass then culls the items against the
+// camera's frustum, sorts them by key and draws runs of equal state together: repeated opaque meshes
+// as one instanced draw, neighbouring quads with the same picture and blend as one batch.
+// A new kind of drawable is a new DrawSource, never an edit of the pass.
+//
+//   void Comet::Submit(DrawList& list, const DrawContext& ctx) const {
+//     ColorVertex* v = list.AddQuads({texture, MaterialBlend::Additive, sortingOrder, 0, ctx.DistanceTo(p)}, 1);
+//     v[0] = ...; v[3] = ...;                   // four corners a quad, in order around it
+//   }
+//   list.AddMesh(*mesh, 0, material, model, worldBounds, sortingOrder, ctx.DistanceTo(centre));  // lit
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/color_batch.h"
+#include "engine/render/frustum.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class SpriteTextures;
+
+// What a drawable needs to know about the camera it is drawn for.
+struct DrawContext {
+  Vec3 eye{0, 0, 0};
+  Vec3 forward{0, 0, 1};
+  double time = 0;               // game time of the frame (trails age by it)
+  float pixelsAtUnitDistance = 1; // world size of one pixel one unit in front of the camera
+  bool orthographic = false;
+  SpriteTextures* spriteTextures = nullptr;
+
+  // Distance along the view direction: the order of transparent surfaces.
+  float DistanceTo(const Vec3& p) const { return glm::dot(p - eye, forward); }
+  // World size of one screen pixel at `p` (lines a constant number of pixels wide).
+  float PixelSizeAt(const Vec3& p) const {
+    return orthographic ? pixelsAtUnitDistance : pixelsAtUnitDistance * std::max(0.001f, glm::length(p - eye));
+  }
+};
+
+enum class DrawQueue : uint8_t { Opaque, Transparent };
+enum class DrawProgram : uint8_t { Lit, Color };
+
+// Lexicographic order of the draw: queue, then (transparent only) sortingOrder, distance from far to
+// near and renderQueue, then the GPU state — program, picture, blend, material, mesh — so runs of equal
+// state come together.
+struct DrawSortKey {
+  DrawQueue queue = DrawQueue::Opaque;
+  int sortingOrder = 0;
+  float distance = 0;  // from the camera along its view: larger draws earlier
+  int renderQueue = 0;
+  DrawProgram program = DrawProgram::Lit;
+  uintptr_t texture = 0;
+  MaterialBlend blend = MaterialBlend::Opaque;
+  uintptr_t material = 0;
+  uintptr_t mesh = 0;
+  int subMesh = 0;
+  bool operator<(const DrawSortKey& o) const;
+};
+
+struct DrawItem {
+  DrawSortKey key;
+  Bounds bounds;  // world space
+  // Lit meshes.
+  const Mesh* mesh = nullptr;
+  int subMesh = 0;
+  const Material* material = nullptr;  // nullptr: white
+  Mat4 model{1};
+  // Coloured quads: four vertices each, from firstVertex in the list's vertex store.
+  const Texture* texture = nullptr;
+  uint32_t firstVertex = 0, vertexCount = 0;
+
+  bool isMesh() const { return mesh != nullptr; }
+  // True when `o` can join this item's draw call (an instanced mesh draw or a quad batch).
+  bool SharesDrawWith(const DrawItem& o) const;
+};
+
+// Settings of a run of coloured quads.
+struct QuadDraw {
+  std::shared_ptr<Texture> texture;  // nullptr: white
+  MaterialBlend blend = MaterialBlend::Transparent;
+  int sortingOrder = 0;
+  int renderQueue = 0;
+  float distance = 0;                // DrawContext::DistanceTo of the drawable's centre
+};
+
+class DrawList {
+ public:
+  void Clear();
+
+  // Sub-mesh `subMesh` of `mesh`, with `material` (which must outlive the frame; nullptr: plain white,
+  // showing the vertex colours), at `model`. Opaque materials go to the opaque queue; others are sorted
+  // back to front by `distance`. Empty or out-of-range sub-meshes are left out.
+  void AddMesh(const Mesh& mesh, int subMesh, const Material* material, const Mat4& model, const Bounds& worldBounds,
+               int sortingOrder, float distance);
+  // Room for `quadCount` quads (four vertices each, in order around the quad); the bounds are taken from
+  // the vertices once they are written, when the list is culled.
+  ColorVertex* AddQuads(const QuadDraw& draw, size_t quadCount);
+
+  // Drops items whose bounds lie wholly outside the frustum; returns how many were dropped.
+  int Cull(const Frustum& frustum);
+  // Orders the items by key; items with equal keys keep the order they were added in.
+  void Sort();
+
+  const std::vector<DrawItem>& items() const { return items_; }
+  std::span<const ColorVertex> VerticesOf(const DrawItem& item) const {
+    return {vertices_.data() + item.firstVertex, item.vertexCount};
+  }
+
+ private:
+  Bounds QuadBounds(const DrawItem& item) const;
+
+  std::vector<DrawItem> items_;
+  std::vector<ColorVertex> vertices_;
+  std::vector<std::shared_ptr<Texture>> textures_;  // pictures made for this frame live until Clear
+};
+
+// Anything that puts items in a frame's draw list. Renderers are the usual ones; engine services
+// (debug lines) are others.
+class DrawSource {
+ public:
+  virtual ~DrawSource() = default;
+  virtual void Submit(DrawList& list, const DrawContext& context) const = 0;
+};
+
+}  // namespace engine

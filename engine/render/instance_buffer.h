@@ -1,0 +1,40 @@
+#pragma once
+// Per-instance model and normal matrices of the lit program's instanced draws: written once a camera
+// pass, then each run of equal meshes points the mesh's vertex array at its slice and draws them all.
+//
+//   InstanceBuffer instances(gl);
+//   instances.Upload(data);                  // every lit item of the pass, in draw order
+//   gl.BindVertexArray(gpuMesh->vao);
+//   instances.Attach(first);                 // instances [first, first + n) feed the next draw
+//   gl.DrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, n);
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gl_api.h"
+
+namespace engine {
+
+struct InstanceData {
+  Mat4 model;
+  glm::mat3 normal;  // inverse transpose of the model's upper 3 × 3
+
+  static InstanceData Of(const Mat4& model);
+};
+
+class InstanceBuffer {
+ public:
+  explicit InstanceBuffer(GlApi& gl);
+  ~InstanceBuffer();
+  InstanceBuffer(const InstanceBuffer&) = delete;
+  InstanceBuffer& operator=(const InstanceBuffer&) = delete;
+
+  void Upload(const std::vector<InstanceData>& data);
+  // Sets the instance inputs of the bound vertex array to start at instance `first`.
+  void Attach(size_t first);
+
+ private:
+  GlApi& gl_;
+  GLuint buffer_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,285 @@
+// The scene pass's draw list as it shows in a frame: how many draw calls repeated meshes and
+// neighbouring sprites and trails cost, what is culled, the order of blended surfaces, layers, the
+// star sky and debug lines.
+#include <gtest/gtest.h>
+
+#include "engine/core/camera.h"
+#include "engine/core/debug_lines.h"
+#include "engine/core/game_object.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "frame_fixture.h"
+
+using namespace engine;
+using orrery_test::FrameTest;
+using orrery_test::Picture;
+
+namespace {
+
+const uint8_t kBlack[3] = {0, 0, 0};
+
+Camera* MakeCamera(Vec3 at = {0, 0, -10}) {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->tag = "MainCamera";
+  go->transform()->set_position(at);
+  auto* cam = go->AddComponent<Camera>();
+  cam->backgroundColor = Color::Black();
+  cam->fieldOfView = 40;
+  return cam;
+}
+
+MeshRenderer* MakeSphere(Vec3 at, const std::shared_ptr<Mesh>& mesh, std::shared_ptr<Material> m, float scale = 1) {
+  GameObject* go = GameObject::Create("Sphere");
+  go->transform()->set_position(at);
+  go->transform()->localScale = Vec3(scale);
+  go->AddComponent<MeshFilter>()->mesh = mesh;
+  auto* r = go->AddComponent<MeshRenderer>();
+  r->sharedMaterials = {std::move(m)};
+  return r;
+}
+
+std::shared_ptr<Material> Emissive(Color c) {
+  auto m = std::make_shared<Material>();
+  m->color = c;
+  m->lit = false;
+  return m;
+}
+
+// A plain picture of 100 × 100 pixels: a sprite one unit across.
+std::shared_ptr<Texture> Plain() {
+  auto t = std::make_shared<Texture>(100, 100);
+  t->SetPixels(100, 100, std::vector<uint8_t>(100 * 100 * 4, 255));
+  return t;
+}
+
+SpriteRenderer* MakeSprite(Vec3 at, std::shared_ptr<Texture> tex, Color c, std::shared_ptr<Material> m = nullptr) {
+  GameObject* go = GameObject::Create("Sprite");
+  go->transform()->set_position(at);
+  auto* s = go->AddComponent<SpriteRenderer>();
+  s->texture = std::move(tex);
+  s->color = c;
+  if (m) s->sharedMaterials = {std::move(m)};
+  return s;
+}
+
+struct DrawListTest : FrameTest {
+  const FrameStats& Stats() { return display->renderer()->lastFrame(); }
+  // Mean colour of a 5 × 5 patch around a world point.
+  Picture::Mean At(const Picture& pic, Vec3 world) {
+    Vec3 s = Camera::main()->WorldToScreenPoint(world);
+    int x = int(s.x), y = pic.height - 1 - int(s.y);
+    return pic.MeanOf(x - 2, y - 2, x + 3, y + 3);
+  }
+};
+
+TEST_F(DrawListTest, RepeatedMeshesWithOneMaterialAreOneInstancedDraw) {
+  MakeCamera({0, 0, -40});
+  auto mesh = Mesh::FromShape(MeshShape::Sphere);
+  auto red = Emissive({1, 0, 0, 1}), blue = Emissive({0, 0, 1, 1});
+  std::vector<Vec3> places;
+  for (int i = 0; i < 100; ++i) places.push_back({float(i % 10) * 2.5f - 11.25f, float(i / 10) * 2.5f - 11.25f, 0});
+  for (int i = 0; i < 100; ++i) MakeSphere(places[size_t(i)], mesh, i < 50 ? red : blue);
+  rt.Step(1.0 / 60);
+  EXPECT_EQ(Stats().drawCalls, 2) << "one draw a material";
+  EXPECT_EQ(Stats().triangles, 100 * int(mesh->triangles.size() / 3));
+  Picture pic = Grab();
+  Save("instanced-spheres.png");
+  // Every instance lands at its own place, in its own material's colour.
+  for (int i : {0, 9, 49, 50, 90, 99}) {
+    SCOPED_TRACE(i);
+    Picture::Mean m = At(pic, places[size_t(i)]);
+    EXPECT_GT(i < 50 ? m.r : m.b, 200);
+    EXPECT_LT(i < 50 ? m.b : m.r, 30);
+  }
+  EXPECT_EQ(pic.CountUnlike(0, 0, 30, 30, kBlack, 2), 0) << "nothing drawn outside the grid";
+}
+
+TEST_F(DrawListTest, ItemsOutsideTheViewAreCulled) {
+  struct Case {
+    const char* where;
+    Vec3 position;
+    int culled, draws;
+  };
+  const Case cases[] = {
+      {"in front", {0, 0, 0}, 0, 1},
+      {"behind the camera", {0, 0, -20}, 1, 0},
+      {"far to the side", {60, 0, 0}, 1, 0},
+      {"beyond the far plane", {0, 0, 2000}, 1, 0},
+      {"partly in view at the edge", {4.5f, 0, 0}, 0, 1},
+  };
+  MakeCamera();
+  auto mesh = Mesh::FromShape(MeshShape::Sphere);
+  MeshRenderer* sphere = MakeSphere({0, 0, 0}, mesh, Emissive(Color::White()), 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    sphere->transform()->set_position(c.position);
+    rt.Step(1.0 / 60);
+    EXPECT_EQ(Stats().culled, c.culled);
+    EXPECT_EQ(Stats().drawCalls, c.draws);
+  }
+}
+
+TEST_F(DrawListTest, NeighbouringQuadsWithTheSamePictureAndBlendShareOneDraw) {
+  MakeCamera();
+  auto tex = Plain(), other = Plain();
+  auto additive = std::make_shared<Material>();
+  additive->blend = MaterialBlend::Additive;
+  struct Case {
+    const char* what;
+    std::vector<int> kinds;  // by distance, far to near: 0 = picture A, 1 = picture B, 2 = A added
+    int draws;
+  };
+  const Case cases[] = {
+      {"one picture", {0, 0, 0, 0, 0}, 1},
+      {"two pictures in runs", {0, 0, 1, 1, 1}, 2},
+      {"two pictures interleaved", {0, 1, 0, 1}, 4},
+      {"one picture, two blends", {0, 0, 2, 2}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<GameObject*> made;
+    for (size_t i = 0; i < c.kinds.size(); ++i) {
+      int k = c.kinds[i];
+      SpriteRenderer* s = MakeSprite({float(i) * 0.5f - 1, 0, 5 - float(i)}, k == 1 ? other : tex, Color::White(),
+                                     k == 2 ? additive : nullptr);
+      made.push_back(s->gameObject());
+    }
+    rt.Step(1.0 / 60);
+    EXPECT_EQ(Stats().drawCalls, c.draws);
+    for (GameObject* go : made) Destroy(go);
+    rt.Step(1.0 / 60);
+  }
+}
+
+TEST_F(DrawListTest, TrailsAndSpritesSharingAPictureBatchTogether) {
+  MakeCamera();
+  auto tex = Plain();
+  auto trailLook = std::make_shared<Material>();
+  trailLook->mainTexture = tex;
+  std::vector<GameObject*> bodies;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* body = GameObject::Create("Comet");
+    auto* trail = body->AddComponent<TrailRenderer>();
+    trail->time = 100;
+    trail->minVertexDistance = 0;
+    trail->sharedMaterials = {trailLook};
+    body->transform()->set_position({-3, float(i) - 1, float(i)});
+    bodies.push_back(body);
+    MakeSprite({2, float(i) - 1, float(i) + 0.5f}, tex, Color::White());  // between the trails by distance
+  }
+  rt.Step(1.0);
+  for (GameObject* body : bodies) body->transform()->set_position(body->transform()->position() + Vec3(1, 0, 0));
+  rt.Step(1.0);
+  EXPECT_EQ(Stats().drawCalls, 1) << "three trails and three sprites in one batch";
+  EXPECT_EQ(Stats().triangles, 3 * 2 + 3 * 2);
+}
+
+TEST_F(DrawListTest, BlendedSurfacesDrawFarToNearUnlessSortingOrderSaysOtherwise) {
+  struct Case {
+    const char* what;
+    int redOrder, greenOrder;
+    bool redOnTop;
+  };
+  const Case cases[] = {
+      {"the nearer (green) covers the farther", 0, 0, false},
+      {"a higher sorting order draws later though farther", 1, 0, true},
+  };
+  MakeCamera();
+  auto tex = Plain();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpriteRenderer* red = MakeSprite({0, 0, 2}, tex, {1, 0, 0, 0.8f});
+    SpriteRenderer* green = MakeSprite({0, 0, 0}, tex, {0, 1, 0, 0.8f});
+    red->sortingOrder = c.redOrder;
+    green->sortingOrder = c.greenOrder;
+    rt.Step(1.0 / 60);
+    Picture pic = Grab();
+    Picture::Mean m = pic.MeanOf(pic.width / 2 - 2, pic.height / 2 - 2, pic.width / 2 + 3, pic.height / 2 + 3);
+    EXPECT_EQ(m.r > m.g, c.redOnTop) << m.r << " " << m.g;
+    Destroy(red->gameObject());
+    Destroy(green->gameObject());
+    rt.Step(1.0 / 60);
+  }
+}
+
+TEST_F(DrawListTest, CullingMaskLeavesOutObjectsOnOtherLayers) {
+  Camera* cam = MakeCamera();
+  auto mesh = Mesh::FromShape(MeshShape::Sphere);
+  MeshRenderer* onLayer5 = MakeSphere({-2, 0, 0}, mesh, Emissive({1, 0, 0, 1}), 2);
+  MeshRenderer* onLayer0 = MakeSphere({2, 0, 0}, mesh, Emissive({0, 1, 0, 1}), 2);
+  onLayer5->gameObject()->layer = 5;
+  cam->cullingMask = ~(1u << 5);
+  rt.Step(1.0 / 60);
+  Picture pic = Grab();
+  EXPECT_LT(At(pic, {-2, 0, 0}).r, 5) << "layer 5 is masked out";
+  EXPECT_GT(At(pic, onLayer0->transform()->position()).g, 200);
+  cam->cullingMask = 1u << 5;
+  rt.Step(1.0 / 60);
+  pic = Grab();
+  EXPECT_GT(At(pic, {-2, 0, 0}).r, 200);
+  EXPECT_LT(At(pic, {2, 0, 0}).g, 5);
+}
+
+// Bright points on a dark sky that turn with the camera but stay put when it moves.
+TEST_F(DrawListTest, SkyboxCameraShowsAStarrySky) {
+  Camera* cam = MakeCamera({0, 0, 0});
+  cam->clearFlags = CameraClearFlags::Skybox;
+  cam->fieldOfView = 60;
+  cam->backgroundColor = {0.01f, 0.01f, 0.03f, 1};
+  rt.Step(1.0 / 60);
+  Picture sky = Grab();
+  Save("star-sky.png");
+  int bright = 0, dark = 0, coloured = 0;
+  for (int y = 0; y < sky.height; ++y)
+    for (int x = 0; x < sky.width; ++x) {
+      const uint8_t* p = sky.At(x, y);
+      int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+      bright += hi > 150;
+      dark += hi < 20;
+      coloured += hi > 100 && hi - lo > 25;
+    }
+  int all = sky.width * sky.height;
+  EXPECT_GT(bright, 15) << "some stars shine out";
+  EXPECT_GT(dark, all * 9 / 10) << "the sky between the stars stays dark";
+  EXPECT_GT(coloured, 0) << "some stars are tinted";
+  EXPECT_GE(sky.At(0, 0)[2], 4) << "the background colour shows between the stars";
+
+  cam->transform()->set_position({100, -50, 30});
+  rt.Step(1.0 / 60);
+  EXPECT_EQ(Grab().rgb, sky.rgb) << "moving the camera does not move the sky";
+  cam->transform()->set_rotation(LookRotation({1, 0, 0}));
+  rt.Step(1.0 / 60);
+  EXPECT_NE(Grab().rgb, sky.rgb) << "turning does";
+}
+
+TEST_F(DrawListTest, DebugLinesDrawInDevelopmentBuildsForTheirDuration) {
+  MakeCamera();
+  rt.app.isDevelopmentBuild = true;
+  auto& lines = rt.GetService<DebugLines>();
+  lines.Add({-3, 1, 0}, {3, 1, 0}, {0, 1, 0, 1}, 0);
+  lines.Add({-3, -1, 0}, {3, -1, 0}, {1, 0, 0, 1}, 0.5f);
+  rt.Step(1.0 / 60);
+  Picture pic = Grab();
+  Save("debug-lines.png");
+  EXPECT_GT(At(pic, {0, 1, 0}).g, 60);
+  EXPECT_GT(At(pic, {0, -1, 0}).r, 60);
+  EXPECT_EQ(Stats().drawCalls, 1) << "lines share one batch";
+  EXPECT_EQ(pic.CountUnlike(0, 0, pic.width, 40, kBlack, 2), 0) << "only as wide as a line";
+
+  rt.Step(1.0 / 60);
+  pic = Grab();
+  EXPECT_LT(At(pic, {0, 1, 0}).g, 5) << "a line of no duration lasts one frame";
+  EXPECT_GT(At(pic, {0, -1, 0}).r, 60);
+  rt.RunFrames(40);
+  EXPECT_EQ(Grab().CountUnlike(0, 0, pic.width, pic.height, kBlack, 2), 0);
+
+  rt.app.isDevelopmentBuild = false;
+  lines.Add({-3, 0, 0}, {3, 0, 0}, Color::White(), 10);
+  rt.Step(1.0 / 60);
+  EXPECT_EQ(Grab().CountUnlike(0, 0, pic.width, pic.height, kBlack, 2), 0) << "kept only in development builds";
+}
+
+}  // namespace
