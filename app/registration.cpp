@@ -12,6 +12,7 @@
 #include "services/hub/hub_types.h"
 #include "services/analytics/analytics_types.h"
 #include "shell/shell_types.h"
+#include "solar/solar_motion_types.h"
 #include "ui/ui_types.h"
 #include "universe/universe_types.h"
 
@@ -32,4 +33,5 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   RegisterCatalogueTypes(types);
   RegisterMusicTypes(types);
   RegisterUniverseTypes(types);
+  RegisterSolarMotionTypes(types);
 }
