@@ -13,6 +13,7 @@
 #include "services/analytics/analytics_types.h"
 #include "shell/shell_types.h"
 #include "solar/solar_motion_types.h"
+#include "solar/solar_selection_types.h"
 #include "ui/ui_types.h"
 #include "universe/universe_types.h"
 
@@ -34,4 +35,5 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   RegisterMusicTypes(types);
   RegisterUniverseTypes(types);
   RegisterSolarMotionTypes(types);
+  RegisterSolarSelectionTypes(types);
 }

@@ -1,0 +1,57 @@
+#include "solar/selector_type_info_view.h"
+
+#include "catalogue/record_lookup.h"
+#include "engine/content/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+void SelectorTypeInfoView::SetModel(const std::shared_ptr<AbstractSpaceObject>& object) {
+  View::SetModel(object);
+  InitInfoView();
+}
+
+void SelectorTypeInfoView::InitInfoView() {
+  const SolarSystemInfoContainer* record = FindRecord(allSpaceObjectInfoContainers, model.get());
+  infoContainer = record ? std::optional<SolarSystemInfoContainer>(*record) : std::nullopt;
+  for (const engine::Ref<SolarSystemInfoView>& tab : typeInfoViews) {
+    if (!tab) continue;
+    if (infoContainer)
+      tab->SetModel(ModelValue(*infoContainer));
+    else
+      tab->SetModel(ModelValue(nullptr));
+  }
+  EnableTargetBtn(!IsPanelOpen());
+  if (IsPanelOpen()) SetViewInfo(startViewType);
+}
+
+void SelectorTypeInfoView::EnableTargetBtn(bool status) {
+  if (infoBtn) infoBtn->SetActive(status && infoContainer.has_value());
+}
+
+void SelectorTypeInfoView::SetViewInfo(const std::shared_ptr<ViewType>& viewType) {
+  for (const engine::Ref<SolarSystemInfoView>& tab : typeInfoViews)
+    if (tab) tab->ShowInformation(viewType);
+}
+
+void SelectorTypeInfoView::SetViewInfoByPath(const std::string& viewTypePath) {
+  auto viewType = engine::Resources::Load<ViewType>(viewTypePath);
+  if (!viewType) {
+    engine::Debug::LogError("SelectorTypeInfoView on '" + gameObject()->name() + "': no tab type at '" +
+                            viewTypePath + "'.");
+    return;
+  }
+  SetViewInfo(viewType);
+}
+
+void SelectorTypeInfoView::ShowInfoPanel() {
+  if (view) view->SetActive(true);
+  SetViewInfo(startViewType);
+  OnOpenPanel.Raise();
+}
+
+void SelectorTypeInfoView::HideInfoPanel() {
+  for (const engine::Ref<SolarSystemInfoView>& tab : typeInfoViews)
+    if (tab) tab->ResetInfoView();
+  if (view) view->SetActive(false);
+  OnClosePanel.Raise();
+}

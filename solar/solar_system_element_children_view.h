@@ -1,0 +1,43 @@
+#pragma once
+// The children panel: while it is open, one selection button per child of the current object (a planet's
+// moons, the star's planets). A new object rebuilds the buttons; an object without children, or the star
+// system, closes the panel. Its opening button shows only for an object with children.
+//
+//   childrenView->ShowChilrenPanel();     // bound to childrenBtn
+//   objectEvent->SendEvent(earth);        // the open panel now lists the Moon
+#include <memory>
+#include <vector>
+
+#include "catalogue/abstract_space_object.h"
+#include "engine/content/template_ref.h"
+#include "engine/core/object.h"
+#include "engine/ui/bound_event.h"
+#include "engine/ui/rect_transform.h"
+#include "universe/selected_obj_btn_view.h"
+#include "views/view.h"
+
+class SolarSystemElementChildrenView : public View<AbstractSpaceObject> {
+ public:
+  SolarSystemElementChildrenView() { wantsUpdate = false; }
+
+  engine::BoundEvent<> OnOpenPanel;
+  engine::BoundEvent<> OnClosePanel;
+  engine::Ref<engine::GameObject> childrenBtn;
+  engine::Ref<engine::GameObject> view;
+  engine::Ref<engine::RectTransform> rootRect;
+  engine::TemplateRef prefabChildrenBtn;  // its root carries a SelectedObjBtnView
+  std::vector<engine::Ref<SelectedObjBtnView>> allBtnList;
+
+  using View::SetModel;
+  void SetModel(const std::shared_ptr<AbstractSpaceObject>& object) override;
+
+  void Init();
+  void CreateBtn();
+  void DestroyBtn();
+  void ShowChilrenPanel();
+  void HidePanel();
+  void EnableTargetBtn(bool status);
+
+ private:
+  bool IsPanelOpen() const { return view && view->activeSelf(); }
+};
