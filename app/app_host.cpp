@@ -17,6 +17,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/prefs_store.h"
+#include "shell/custom_level_loader.h"
 
 #ifndef ORRERY_ASSETS_DIR
 #define ORRERY_ASSETS_DIR "assets"
@@ -36,6 +37,28 @@ std::string DefaultDataDir() {
     if (std::filesystem::exists(beside / "build.json", ec)) return beside.string();
   }
   return ORRERY_ASSETS_DIR;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+// Why `scene` cannot be started in, or "" when it can. The start-up's own scenes (the first of the build
+// and the loading scene) are passed through by every run; asking for them would start over for ever.
+std::string SceneRequestError(const std::string& scene, const std::vector<std::string>& build, const std::string& dataPath) {
+  const std::string list = dataPath + "/build.json";
+  if (std::find(build.begin(), build.end(), scene) == build.end())
+    return "--scene: no scene '" + scene + "' in the build list of " + list + "; it holds: " + Joined(build);
+  if (scene == build.front() || scene == CustomLevelLoader::LOADING_SCENE) {
+    std::vector<std::string> later;
+    for (const std::string& n : build)
+      if (n != build.front() && n != CustomLevelLoader::LOADING_SCENE) later.push_back(n);
+    return "--scene: '" + scene + "' belongs to the start-up, which every run passes through; pick one of " + list +
+           "'s later scenes: " + Joined(later);
+  }
+  return "";
 }
 
 }  // namespace
@@ -80,6 +103,15 @@ int RunApplication(const CommandLine& cl) {
   if (rt.scenes.buildList().empty()) {
     engine::Debug::LogError("The build list is empty; add scenes to " + rt.app.dataPath + "/build.json");
     return 1;
+  }
+
+  if (!cl.scene.empty()) {
+    std::string error = SceneRequestError(cl.scene, rt.scenes.buildList(), rt.app.dataPath);
+    if (!error.empty()) {
+      std::fprintf(stderr, "orrery: %s\n", error.c_str());
+      return 2;
+    }
+    CustomLevelLoader::RequestScene(cl.scene);
   }
 
   // A window runs in real time with sound; headless runs use fixed steps and stay silent unless asked

@@ -46,6 +46,7 @@ const char* Usage() {
          "  --screen WxH        screen size in pixels (default 1280x720)\n"
          "  --platform NAME     linux, windows, macos, android, ios, webgl, wsa\n"
          "  --input FILE        scripted input (see docs/input-script.md)\n"
+         "  --scene NAME        after start-up, open this scene of build.json instead of the menu\n"
          "  --screenshot PATH   save the last frame as PNG\n"
          "  --audio DEVICE      silent or sdl (headless runs are silent by default)\n"
          "  --development       run as a development build (debug lines on)\n"
@@ -106,6 +107,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     else if (a == "--log") value(&cl.logFile);
     else if (a == "--region") value(&cl.region);
     else if (a == "--input") value(&cl.inputFile);
+    else if (a == "--scene") value(&cl.scene);
     else if (a == "--screenshot") value(&cl.screenshot);
     else fail("unknown option '" + a + "'");
   }

@@ -22,6 +22,7 @@ struct CommandLine {
   std::optional<int> screenWidth, screenHeight;
   std::string platform;            // "linux", "android", ...
   std::string inputFile;
+  std::string scene;               // loaded after start-up in place of the menu
   std::string screenshot;
   std::string audio;               // "silent" or "sdl"
   bool development = false;

@@ -28,6 +28,9 @@ class CustomLevelLoader : public engine::Component {
   inline static bool IsSameScene = false;
 
   static void LoadLevel(const std::string& sceneName);
+  // Asks for a scene without loading anything now: the next loader to wake takes it in place of its
+  // StartScene (how the host starts the application in a chosen scene).
+  static void RequestScene(const std::string& sceneName) { SceneNameToLoad = sceneName; }
   // Loads "loading" (synchronously, from the next frame) for SceneNameToLoad.
   static void LoadStatic();
 

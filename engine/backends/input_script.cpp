@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/backends/display.h"
+#include "engine/backends/tap_targets.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ struct Usage {
 };
 constexpr Usage kUsages[] = {
     {"tap", 2, false, "tap X Y"},
+    {"tap-text", 0, true, "tap-text TEXT"},
+    {"tap-object", 0, true, "tap-object NAME"},
     {"press", 2, false, "press X Y"},
     {"release", 2, false, "release X Y"},
     {"move", 2, false, "move X Y"},
@@ -81,7 +84,9 @@ bool InputScript::Load(const std::string& path, std::string* error) {
 }
 
 bool InputScript::Parse(std::string_view text, const std::string& name, std::string* error) {
+  name_ = name;
   steps_.clear();
+  pressedAt_.clear();
   next_ = 0;
   shots_ = 0;
   int number = 0;
@@ -140,6 +145,11 @@ bool InputScript::ParseLine(std::string_view line, int number, const std::string
   if (action == "tap") {
     button(frame, {n[0], n[1]}, true);
     button(frame + 1, {n[0], n[1]}, false);
+  } else if (action == "tap-text" || action == "tap-object") {
+    s.kind = action == "tap-text" ? Step::TapText : Step::TapObject, s.text = rest, s.down = true;
+    Add(s);
+    s.frame = frame + 1, s.down = false;
+    Add(s);
   } else if (action == "press" || action == "release") {
     button(frame, {n[0], n[1]}, action == "press");
   } else if (action == "move") {
@@ -199,6 +209,8 @@ void InputScript::FeedFrame(Runtime& rt, long frame) {
     switch (s.kind) {
       case Step::MouseMove: in.FeedMouseMove(engine(s.pos)); break;
       case Step::MouseButton: in.FeedMouseButton(0, s.down, engine(s.pos)); break;
+      case Step::TapText:
+      case Step::TapObject: FeedNamedTap(in, s); break;
       case Step::Wheel: in.FeedWheel(s.value); break;
       case Step::Key: in.FeedKey(s.text, s.down); break;
       case Step::Text: in.FeedText(s.text); break;
@@ -210,13 +222,38 @@ void InputScript::FeedFrame(Runtime& rt, long frame) {
   fedThrough_ = frame;
 }
 
+// The target is looked for only now: what the interface shows, and where things are, change as the run goes.
+void InputScript::FeedNamedTap(InputState& in, const Step& s) {
+  if (!s.down) {
+    auto it = pressedAt_.find(s.line);
+    if (it == pressedAt_.end()) return;  // the press found nothing (and said so)
+    in.FeedMouseButton(0, false, it->second);
+    pressedAt_.erase(it);
+    return;
+  }
+  std::string why;
+  std::optional<Vec2> at;
+  if (s.kind == Step::TapText) {
+    if (auto hit = FindControlShowingText(s.text, &why)) at = hit->centre;
+  } else {
+    at = FindObjectOnScreen(s.text, &why);
+  }
+  if (!at) return LogLineError(s.line, why);
+  in.FeedMouseButton(0, true, *at);
+  pressedAt_[s.line] = *at;
+}
+
+void InputScript::LogLineError(int line, const std::string& what) const {
+  Debug::LogError("input script '" + name_ + "' line " + std::to_string(line) + ": " + what);
+}
+
 void InputScript::FinishFrame(Runtime& rt, long frame) {
   for (; next_ < steps_.size() && steps_[next_].frame <= frame; ++next_) {
     const Step& s = steps_[next_];
     if (s.kind == Step::Screenshot) {
       Display* d = rt.FindService<Display>();
       if (d && d->SaveScreenshot(s.text)) ++shots_;
-      else if (!d) Debug::LogError("Input script line " + std::to_string(s.line) + ": no display, screenshot '" + s.text + "' not taken");
+      else if (!d) LogLineError(s.line, "no display, screenshot '" + s.text + "' not taken");
     } else if (s.kind == Step::Quit) {
       rt.app.quitRequested = true;
     }

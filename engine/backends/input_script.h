@@ -2,12 +2,15 @@
 // Scripted input for a run (the --input file): taps, drags, pinches, wheel turns, keys, typed text
 // and screenshots at chosen frames, fed to the engine as a person's input would be. The format is
 // described in docs/input-script.md; coordinates count from the top-left corner, like screenshots.
+// tap-text and tap-object find their point when they play; one that finds nothing logs an error naming
+// the line and the run goes on.
 //
 //   auto& script = rt.GetService<engine::InputScript>();
 //   std::string error;
 //   if (!script.Load("demo.txt", &error)) { fprintf(stderr, "%s\n", error.c_str()); return 2; }
 //   // load before the first frame; each frame's input is fed at the end of the frame before it
 #include <string>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +34,7 @@ class InputScript : public Service {
 
  private:
   struct Step {
-    enum Kind { MouseMove, MouseButton, Wheel, Key, Text, Touch, Screenshot, Quit } kind;
+    enum Kind { MouseMove, MouseButton, TapText, TapObject, Wheel, Key, Text, Touch, Screenshot, Quit } kind;
     long frame = 0;
     Vec2 pos{0, 0};  // top-left origin, as written
     bool down = false;
@@ -46,8 +49,13 @@ class InputScript : public Service {
   // Feeds the input of `frame` (screenshots excluded) and plays the steps before it.
   void FeedFrame(Runtime& rt, long frame);
   void FinishFrame(Runtime& rt, long frame);
+  // Presses where a tap-text or tap-object finds its target, and releases there on the next frame.
+  void FeedNamedTap(InputState& in, const Step& s);
+  void LogLineError(int line, const std::string& what) const;
 
+  std::string name_;         // of the script, for messages
   std::vector<Step> steps_;  // by frame, then in file order
+  std::map<int, Vec2> pressedAt_;  // named taps under way, by line: where they went down
   size_t next_ = 0;
   long fedThrough_ = 0;
   int shots_ = 0;

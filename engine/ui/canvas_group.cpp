@@ -27,6 +27,12 @@ bool CanvasGroup::AllowsInteraction(const GameObject* go) {
   return ok;
 }
 
+bool CanvasGroup::BlocksRaycastsAt(const GameObject* go) {
+  bool blocks = true;
+  ForGroupsAbove(go, [&](const CanvasGroup& g) { blocks = blocks && g.blocksRaycasts; });
+  return blocks;
+}
+
 float CanvasGroup::AlphaAt(const GameObject* go) {
   float a = 1;
   ForGroupsAbove(go, [&](const CanvasGroup& g) { a *= g.alpha; });

@@ -21,6 +21,8 @@ class CanvasGroup : public Component {
 
   // Whether the groups above `go` (and on it) let its controls be used.
   static bool AllowsInteraction(const GameObject* go);
+  // Whether the groups above `go` (and on it) let the pointer hit its graphics.
+  static bool BlocksRaycastsAt(const GameObject* go);
   // Product of the group alphas above `go` (and on it).
   static float AlphaAt(const GameObject* go);
 };

@@ -6,7 +6,8 @@ namespace {
 
 TEST(CommandLineTest, MalformedFlagsPrintUsageAndExitWithTwo) {
   for (const char* args : {"--frames", "--frames ten", "--frames -3", "--screen 12x", "--bogus", "--dt 0",
-                           "--platform amiga", "--language Klingon", "--audio loud", "--memory 0"}) {
+                           "--platform amiga", "--language Klingon", "--audio loud", "--memory 0",
+                           "--scene"}) {
     OrreryRun r = RunOrrery(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.output.find("usage: orrery"), std::string::npos) << args;
@@ -26,6 +27,25 @@ TEST(CommandLineTest, HeadlessRunEndsAfterItsFramesAndLogsSceneLoads) {
   int first = r.Find("info Scene loaded: ");
   ASSERT_GE(first, 0) << r.output;
   for (int i = 0; i < first; ++i) EXPECT_EQ(r.log[i].rfind("info ", 0), 0u) << "no problem before start-up: " << r.log[i];
+}
+
+// Only a later scene of the build list can be started in; the message says which there are.
+TEST(CommandLineTest, SceneOutsideTheBuildListOrInTheStartUpExitsWithTwo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"nosuchscene", "no scene 'nosuchscene' in the build list of "},
+      {"Menu", "no scene 'Menu' in the build list of "},
+      {"loading", "'loading' belongs to the start-up"},
+      {"SceneCustomCode", "'SceneCustomCode' belongs to the start-up"},
+  };
+  for (auto& [scene, why] : cases) {
+    OrreryRun r = RunOrrery(std::string("--frames 30 --scene ") + scene);
+    EXPECT_EQ(r.status, 2) << scene;
+    EXPECT_NE(r.output.find(why), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("menu"), std::string::npos) << "the scenes one can start in are listed: " << r.output;
+    EXPECT_LT(r.Find("Scene loaded"), 0) << "nothing runs: " << scene;
+  }
+  OrreryRun r = RunOrrery("--frames 30 --scene nosuchscene");
+  EXPECT_NE(r.output.find("build.json; it holds: SceneCustomCode, loading, menu"), std::string::npos) << r.output;
 }
 
 TEST(CommandLineTest, MissingDataFolderFailsCleanly) {

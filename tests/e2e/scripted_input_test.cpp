@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/runtime.h"
 #include "engine/prefs/prefs_store.h"
@@ -32,6 +33,61 @@ TEST(ScriptedInputTest, TapsOpenTheSettingsAndSwitchTheMusicOff) {
   ASSERT_TRUE(store.Open(dir + "/prefs.sqlite"));
   EXPECT_EQ(store.GetInt("music", -1), 0) << "the switch in the settings window was pressed";
   EXPECT_EQ(store.GetInt("sound", -1), -1) << "the sound switch was not touched";
+  std::filesystem::remove_all(dir);
+}
+
+// The stored music switch after a run, -1 when never stored.
+int StoredMusic(const std::string& prefs) {
+  engine::Runtime rt;
+  rt.log.set_echo(false);
+  auto& store = rt.GetService<engine::PrefsStore>();
+  if (!store.Open(prefs)) return -2;
+  return store.GetInt("music", -1);
+}
+
+// The caption of `key` in one language of the string tables (the element named by its code, e.g. "de").
+std::string Caption(const std::string& key, const std::string& code) {
+  std::ifstream in(std::string(ORRERY_SOURCE_DIR) + "/assets/resources/loc.xml");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string xml = ss.str();
+  size_t line = xml.find("<Line text=\"" + key + "\">");
+  size_t open = xml.find("<" + code + ">", line);
+  if (line == std::string::npos || open == std::string::npos) return "";
+  open += code.size() + 2;
+  return xml.substr(open, xml.find("</" + code + ">", open) - open);
+}
+
+// The settings window opens by its button's caption, whatever the language; the music switch, tapped by
+// its place, is there only when the window is open.
+TEST(ScriptedInputTest, TapTextOpensTheSettingsByTheirCaptionInTheRunsLanguage) {
+  const std::string german = Caption("Settings", "de");
+  ASSERT_FALSE(german.empty()) << "no German caption for Settings in loc.xml";
+  const std::pair<const char*, std::string> runs[] = {{"English", "Settings"}, {"German", german}};
+  for (const auto& [language, caption] : runs) {
+    std::string dir = TempDir("script");
+    std::string script = WriteScript(dir, "at 150 tap-text " + caption + "\nat 180 tap " + kMusicSwitch + "\n");
+    OrreryRun r = RunOrrery(std::string("--frames 200 --screen 1280x720 --language ") + language + " --prefs " + dir +
+                            "/prefs.sqlite --input " + script);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_LT(r.Find("error "), 0) << language << ": " << r.output;
+    EXPECT_EQ(StoredMusic(dir + "/prefs.sqlite"), 0) << language;
+    std::filesystem::remove_all(dir);
+  }
+}
+
+TEST(ScriptedInputTest, TapTextOfAnAbsentCaptionIsLoggedAndTheRunGoesOn) {
+  std::string dir = TempDir("script");
+  // The German caption in an English run shows nowhere.
+  std::string script = WriteScript(dir, "at 150 tap-text " + Caption("Settings", "de") + "\nat 180 tap " +
+                                            kMusicSwitch + "\nat 181 tap-text Settings\n");
+  OrreryRun r = RunOrrery("--frames 220 --screen 1280x720 --prefs " + dir + "/prefs.sqlite --input " + script);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(r.HasLine("error input script '" + script + "' line 1: no interactable control shows the text '" +
+                        Caption("Settings", "de") + "'"))
+      << r.output;
+  EXPECT_EQ(StoredMusic(dir + "/prefs.sqlite"), -1) << "the settings window stayed closed";
+  EXPECT_LT(r.Find("line 3"), 0) << "the later line found its button: " << r.output;
   std::filesystem::remove_all(dir);
 }
 

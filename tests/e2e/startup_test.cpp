@@ -42,6 +42,38 @@ std::string DataWithBrokenBuildType() {
   return dir;
 }
 
+// A copy of the assets whose build list ends with one more scene, "probe", holding one empty object.
+std::string DataWithProbeScene() {
+  namespace fs = std::filesystem;
+  std::string dir = TempDir("data");
+  fs::copy(std::string(ORRERY_SOURCE_DIR) + "/assets", dir, fs::copy_options::recursive);
+  std::ofstream(dir + "/build.json") << R"({"scenes": ["SceneCustomCode", "loading", "menu", "probe"]})";
+  std::ofstream(dir + "/scenes/probe.scene.json") << R"({"objects": [{"id": 1, "name": "Probe"}]})";
+  return dir;
+}
+
+// --scene goes through the whole start-up and then to the scene asked for, in place of the menu.
+TEST(StartupTest, SceneFlagStartsInTheChosenSceneAfterTheStartUp) {
+  OrreryRun menu = RunOrrery("--frames 120 --scene menu");
+  ASSERT_EQ(menu.status, 0) << menu.output;
+  int plugins = menu.Find("CustomResourceManager: Starts with plugins:");
+  int loading = menu.Find("info Scene loaded: loading");
+  EXPECT_GE(plugins, 0) << menu.output;
+  EXPECT_GT(loading, plugins);
+  EXPECT_GT(menu.Find("info Scene loaded: menu"), loading) << menu.output;
+
+  std::string data = DataWithProbeScene();
+  OrreryRun probe = RunOrrery("--frames 120 --scene probe --data " + data);
+  std::filesystem::remove_all(data);
+  ASSERT_EQ(probe.status, 0) << probe.output;
+  loading = probe.Find("info Scene loaded: loading");
+  EXPECT_GE(probe.Find("Localizator: Default Language is English"), 0) << "the loader started the string tables";
+  EXPECT_GT(probe.Find("info Scene loaded: probe"), loading) << probe.output;
+  EXPECT_LT(probe.Find("Scene loaded: menu"), 0) << probe.output;
+  for (const std::string& line : probe.log)
+    EXPECT_TRUE(line.rfind("error ", 0) != 0 && line.rfind("exception ", 0) != 0) << line;
+}
+
 TEST(StartupTest, BrokenConfigurationEndsTheRunWithStatusOne) {
   std::string data = DataWithBrokenBuildType();
   OrreryRun r = RunOrrery("--frames 120 --data " + data);

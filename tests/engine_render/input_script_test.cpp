@@ -69,6 +69,9 @@ TEST_F(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
       {"at 2 drag 0 0 10 10 0", "line 1: FRAMES must be a whole number from 1, not '0'"},
       {"at 2 key", "line 1: key needs a value: key NAME"},
       {"at 1 tap 1 2\nat 2 screenshot", "line 2: screenshot needs a value: screenshot PATH"},
+      {"at 2 tap-text", "line 1: tap-text needs a value: tap-text TEXT"},
+      {"at 2 tap-object \t ", "line 1: tap-object needs a value: tap-object NAME"},
+      {"at 2 tap-text Open\nat 3 tap-objects Earth", "line 2: unknown action 'tap-objects'"},
   };
   for (auto& [text, message] : cases) {
     std::string error;
