@@ -50,7 +50,9 @@ CJK_FONTS = [
     {"targetLanguage": ["Korean"], "font": "Noto Sans CJK KR"},
 ]
 ICON_BUTTON = 120   # round buttons, px at 1920×1080
-TOP_ROW_Y = -48     # top edge of the back button and the icon row
+TOP_ROW_Y = -48     # top edge of the back button
+MARGIN = 48         # from the screen's edges
+ROW_WIDTH = 5 * ICON_BUTTON + 4 * 24
 
 # ---------------------------------------------------------------- the laws that fit the system on a screen
 
@@ -439,7 +441,11 @@ class SceneBuilder:
             {"id": ids(), "type": "Transform", "fields": {"localPosition": place(distance, angle)}},
             {"id": ids(), "type": "Orbits", "fields": {
                 "TargetRotate": centre_id, "speed": orbit_speed(r), "changeSpeedEvent": channel("speed"),
-                "isEllipse": False}},
+                "isEllipse": False}}]
+        # The trail on a child at the body's centre, so the body's own object draws nothing and is found
+        # (by taps by name, for one) at its centre rather than at the middle of its trail.
+        trail_comps = [
+            {"id": ids(), "type": "Transform"},
             {"id": ids(), "type": "TrailRenderer", "fields": {
                 "sharedMaterial": "Solar/Materials/trail", "time": round(seconds * 0.92, 2),
                 "startWidth": 0.05 if moon else 0.16, "endWidth": 0.02 if moon else 0.06,
@@ -449,9 +455,9 @@ class SceneBuilder:
                 "changeSpeedEvent": channel("orbit_trails"), "orbitTrailTime": round(seconds * 0.92, 2),
                 "waitToView": 0.25}},
         ]
-        # the trail renderer is a component reference of OrbitView
-        comps[3]["fields"]["trailRenderer"] = comps[2]["id"]
-        del comps[2]["fields"]["enabled"]
+        trail_comps[2]["fields"]["trailRenderer"] = trail_comps[1]["id"]
+        del trail_comps[1]["fields"]["enabled"]
+        children.insert(0, {"id": ids(), "name": r["name_en"] + " Orbit", "components": trail_comps})
         return {"id": obj_id, "name": r["name_en"], "components": comps, "children": children}
 
     def sun(self):
@@ -506,7 +512,7 @@ def interface(sb, refs):
 
     def round_button(name, pos, icon, calls_=None, active=True):
         oid = ids()
-        over = {"3": {"fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+        over = {"3": {"fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
                                  "anchoredPosition": list(pos)}},
                 "6": {"fields": {"sprite": icon}}}
         if calls_:
@@ -517,7 +523,8 @@ def interface(sb, refs):
         return inst, oid
 
     step = ICON_BUTTON + 24
-    x = lambda i: -48 - i * step  # noqa: E731  (right to left)
+    x = lambda i: -MARGIN - i * step  # noqa: E731  (the icon row, bottom right, from right to left)
+    ROW_Y = MARGIN
 
     # --- title, and where it goes when the information panel opens
     title, title_text = caption(ids, "ObjectName", rect((0.5, 1), (0.5, 1), (0, -50), (900, 110), (0.5, 1)), "",
@@ -539,22 +546,22 @@ def interface(sb, refs):
             "objectEvent": channel("select_object"), "solarSystem": object_path("solar_system")}}]}
 
     # --- the icon row, top right: speed, orbits, search, children, information
-    speed, speed_id = round_button("SpeedButton", (x(4), TOP_ROW_Y), "UI/Icons/speed_1x")
+    speed, speed_id = round_button("SpeedButton", (x(4), ROW_Y), "UI/Icons/speed_1x")
     speed["components"] = [{"id": r["speed"], "type": "SpaceObjSpeedController", "fields": {
         "iconImage": f"{speed_id}/6", "speedsValue": [0, 1, 10, 100],
         "iconBtn": ["UI/Icons/speed_pause", "UI/Icons/speed_1x", "UI/Icons/speed_10x", "UI/Icons/speed_100x"],
         "changeSpeedEvent": channel("speed"), "startId": 1, "nameEvent": "rotation", "playAnalyticId": "play",
         "pauseAnalyticId": "pause"}}]
-    orbit, orbit_id = round_button("OrbitButton", (x(3), TOP_ROW_Y), "UI/Icons/orbit_on")
+    orbit, orbit_id = round_button("OrbitButton", (x(3), ROW_Y), "UI/Icons/orbit_on")
     orbit["components"] = [{"id": r["orbit"], "type": "SpaceOrbitViewController", "fields": {
         "iconImage": f"{orbit_id}/6", "viewStatusValue": [True, False],
         "iconBtn": ["UI/Icons/orbit_on", "UI/Icons/orbit_off"], "changeSpeedEvent": channel("orbit_trails"),
         "hideOrbitEvent": channel("orbit_permission"), "startId": 0}}]
-    search_btn, search_btn_id = round_button("SearchButton", (x(2), TOP_ROW_Y), "UI/Icons/search",
+    search_btn, search_btn_id = round_button("SearchButton", (x(2), ROW_Y), "UI/Icons/search",
                                              calls((r["find"], "OpenFindPanel")))
-    children_btn, children_btn_id = round_button("ChildrenButton", (x(1), TOP_ROW_Y), "UI/Icons/children",
+    children_btn, children_btn_id = round_button("ChildrenButton", (x(1), ROW_Y), "UI/Icons/children",
                                                  calls((r["children"], "ShowChilrenPanel")))
-    info_btn, info_btn_id = round_button("InfoButton", (x(0), TOP_ROW_Y), "UI/Icons/info",
+    info_btn, info_btn_id = round_button("InfoButton", (x(0), ROW_Y), "UI/Icons/info",
                                          calls((r["selector"], "ShowInfoPanel")))
 
     def panel(name, rt, children, active=False):
@@ -563,8 +570,8 @@ def interface(sb, refs):
 
     def close_button(method_target, method):
         inst, _ = round_button("CloseButton", (-20, -20), "UI/Icons/close", calls((method_target, method)))
-        inst["overrides"]["3"]["fields"]["sizeDelta"] = [96, 96]
-        inst["overrides"]["3"]["fields"]["anchoredPosition"] = [-20, -20]
+        inst["overrides"]["3"]["fields"].update(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
+                                                sizeDelta=[96, 96], anchoredPosition=[-20, -20])
         return inst
 
     def scroll_list(name, rt, vertical, spacing, content_children=None):
@@ -622,7 +629,9 @@ def interface(sb, refs):
             "infoText": info_body_text, "infoPanleTitle": panel_title_text, "separatorInfo": "\n"}}],
         "children": [info_scroll]}
     del info_tab["components"][1]["fields"]["targetBtn"]
-    info_panel = panel("InformationPanel", rect((1, 0), (1, 1), (-48, 40), (780, -(48 + ICON_BUTTON + 40) - 40),
+    # right, from the top margin down to the icon row; the object's name moves into its header
+    bottom = MARGIN + ICON_BUTTON + 30
+    info_panel = panel("InformationPanel", rect((1, 0), (1, 1), (-MARGIN, bottom), (780, -(MARGIN + bottom)),
                                                 (1, 0)),
                        [panel_title, name_target, info_tab, close_button(r["selector"], "HideInfoPanel")])
     r["info_panel"] = info_panel["id"]
@@ -632,9 +641,10 @@ def interface(sb, refs):
                                 "Moons_and_planets", 32, colour=ACCENT, align="MiddleLeft", bold=True)
     children_scroll, children_root = scroll_list("ChildrenScroll", rect((0, 0), (1, 1), (0, -30), (-80, -90)),
                                                  False, 20)
-    children_panel = panel("ChildrenPanel", rect((0, 0), (1, 0), (0, 40), (-96 - 800, 210), (0, 0)),
+    # bottom left, up to the icon row
+    children_panel = panel("ChildrenPanel", rect((0, 0), (1, 0), (MARGIN, MARGIN),
+                                                 (-(2 * MARGIN + ROW_WIDTH + 30), 220), (0, 0)),
                            [children_title, children_scroll, close_button(r["children"], "HidePanel")])
-    children_panel["components"][0]["fields"]["anchoredPosition"] = [48, 40]
     r["children_panel"] = children_panel["id"]
     r["children_root"] = children_root
 
@@ -656,7 +666,8 @@ def interface(sb, refs):
                             34, colour=ACCENT, align="MiddleLeft", bold=True)
     find_scroll, find_root = scroll_list("ResultScroll", rect((0, 0), (1, 1), (0, -80), (-60, -270)), True, 14)
     r["find_root"] = find_root
-    find_panel = panel("SearchPanel", rect((0, 0), (0, 1), (48, 40), (620, -(48 + 100 + 30) - 40), (0, 0)),
+    find_panel = panel("SearchPanel", rect((0, 0), (0, 1), (MARGIN, MARGIN), (640, -(MARGIN + 100 + 30) - MARGIN),
+                                           (0, 0)),
                        [find_title, field, find_scroll, close_button(r["find"], "ClosePanel")])
     r["find_panel"] = find_panel["id"]
 
