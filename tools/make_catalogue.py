@@ -33,6 +33,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "assets", "resources")
 OUT = os.path.join(RESOURCES, "catalogue")
 DEFAULT_CSV = os.path.join(ROOT, "tools", "catalogue_data", "solar_system.csv")
+TEXTURE_SOURCES = os.path.join(ROOT, "tools", "texture_sources.json")  # maps taken from Debian packages
 
 SYSTEM_ID = "solar_system"
 KINDS = {"star", "planet", "dwarf_planet", "moon"}
@@ -412,6 +413,13 @@ def write_credits(rows, notes, out):
     lines += ["- " + s for s in sources]
     if notes:
         lines += ["", "Corrections:"] + ["- " + n for n in notes]
+    lines += ["", "Pictures of the bodies:"]
+    with open(TEXTURE_SOURCES, encoding="utf-8") as f:
+        for m in json.load(f)["maps"]:
+            lines.append(f"- {NAMES[m['id']]['en']}: {m['file']} from the Debian package {m['package']}; "
+                         f"its copyright file says: {m['statement']}. Shown when the package is installed.")
+    lines.append("- Every other body, the rings, the comet, the Sun's glow and the buttons' icons were painted by "
+                 "this application's own tool (tools/make_textures.py) from a fixed seed.")
     out.raw(os.path.join(OUT, "credits.txt"), ("\n".join(lines) + "\n").encode("utf-8"))
 
 

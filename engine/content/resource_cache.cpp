@@ -97,8 +97,11 @@ std::shared_ptr<Asset> ResourceCache::LoadWithLoaders(const std::string& path, s
     const std::string key = path + "\n" + t->name;
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     if (failed_.count(key)) continue;
-    for (const std::string& ext : t->extensions) {
-      std::string file = ResourceRoot() + "/" + path + ext;
+    std::vector<std::string> files;  // the build's own pictures first, then the data folder's
+    for (const std::string& root : {BuildResourceRoot(), ResourceRoot()})
+      if (!root.empty())
+        for (const std::string& ext : t->extensions) files.push_back(root + "/" + path + ext);
+    for (const std::string& file : files) {
       if (!IsRegularFile(file)) continue;
       std::shared_ptr<Asset> a;
       try {

@@ -15,6 +15,18 @@ std::string ResourceRoot() {
   return data.empty() ? std::string("resources") : data + "/resources";
 }
 
+#ifndef ORRERY_BUILD_RESOURCES
+#define ORRERY_BUILD_RESOURCES ""
+#endif
+
+const std::string& BuildResourceRoot() {
+  static const std::string root = [] {
+    std::error_code ec;
+    return fs::is_directory(ORRERY_BUILD_RESOURCES, ec) ? std::string(ORRERY_BUILD_RESOURCES) : std::string();
+  }();
+  return root;
+}
+
 std::optional<std::string> NormalizeResourcePath(const std::string& path) {
   if (!path.empty() && path[0] == '/') return std::nullopt;
   if (path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return std::nullopt;

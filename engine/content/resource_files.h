@@ -8,6 +8,9 @@ namespace engine {
 
 // Application::dataPath() + "/resources".
 std::string ResourceRoot();
+// The resources the build added from installed packages (a map picture), searched before
+// ResourceRoot() for files read by an asset type's loader; empty when there is none.
+const std::string& BuildResourceRoot();
 // "UI//Button/" → "UI/Button"; nullopt for paths that would leave the folder ("..", absolute, '\').
 std::optional<std::string> NormalizeResourcePath(const std::string& path);
 // A file's name without its extension: "Mars.asset.json" → "Mars", "click.wav" → "click".
