@@ -25,12 +25,6 @@ namespace {
 
 constexpr float kEps = 1e-3f;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float eps = kEps) {
-  EXPECT_NEAR(actual.x, expected.x, eps);
-  EXPECT_NEAR(actual.y, expected.y, eps);
-  EXPECT_NEAR(actual.z, expected.z, eps);
-}
-
 // The scene's camera rig: a camera with its follow, zoom and turn components, the system's centre, two
 // planet bodies with camera targets, and the orbit-permission channel.
 struct CameraRig : SolarFixture {
@@ -316,7 +310,7 @@ TEST_F(SolarFixture, TurningABodyFollowsItsSelectionAndStopsWhileAPanelIsOpen) {
   EXPECT_FALSE(spin->isRotate);
 }
 
-TEST_F(SolarFixture, ShiftObjectMovesAsidWhilePanelIsOpenAndStopsListeningWhenDestroyed) {
+TEST_F(SolarFixture, ShiftObjectMovesAsideWhileAPanelIsOpenAndStopsListeningWhenDestroyed) {
   auto panel = std::make_shared<ChangeBoolValueEvent>();
   auto* shift = Make<ShiftObject>("Planets", [&](ShiftObject& s) {
     s.standartPos = {-4, 0, 0};

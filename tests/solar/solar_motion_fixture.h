@@ -65,6 +65,12 @@ struct SolarFixture : ::testing::Test {
   }
 };
 
+inline void ExpectNear(Vec3 actual, Vec3 expected, float eps = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, eps);
+  EXPECT_NEAR(actual.y, expected.y, eps);
+  EXPECT_NEAR(actual.z, expected.z, eps);
+}
+
 // Every value a channel carried, in order.
 template <class Channel, class V>
 struct Heard {
