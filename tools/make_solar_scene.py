@@ -639,7 +639,7 @@ def interface(sb, refs):
     # --- children panel, bottom: the moons of a planet, the planets of the Sun
     children_title, _ = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -18), (-200, 50), (0, 1)),
                                 "Moons_and_planets", 32, colour=ACCENT, align="MiddleLeft", bold=True)
-    children_scroll, children_root = scroll_list("ChildrenScroll", rect((0, 0), (1, 1), (0, -30), (-80, -90)),
+    children_scroll, children_root = scroll_list("ChildrenScroll", rect((0, 0), (1, 1), (-50, -30), (-180, -90)),
                                                  False, 20)
     # bottom left, up to the icon row
     children_panel = panel("ChildrenPanel", rect((0, 0), (1, 0), (MARGIN, MARGIN),
