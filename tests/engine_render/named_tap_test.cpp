@@ -93,9 +93,9 @@ TEST_P(TapTextCaseTest, TheTopmostUsableControlShowingTheTextIsClicked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, TapTextCaseTest, ::testing::ValuesIn(kTapTextCases),
-                         [](const ::testing::TestParamInfo<TapTextCase>& info) {
+                         [](const ::testing::TestParamInfo<TapTextCase>& param) {
                            std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
+                           for (const char* c = param.param.what; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });
