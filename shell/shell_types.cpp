@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "shell/abstract_button_view.h"
+#include "shell/change_bool_value_sender.h"
 #include "shell/change_value_events.h"
 #include "shell/create_object.h"
 #include "shell/custom_level_loader.h"
@@ -81,6 +82,7 @@ void RegisterSettingsTypes(engine::TypeRegistry& types) {
       .Field("testInfo", &Q::testInfo);
   types.Asset<ChangeBoolValueEvent>("ChangeBoolValueEvent").Field("description", &ChangeBoolValueEvent::description);
   types.Asset<ChangeFloatValueEvent>("ChangeFloatValueEvent").Field("description", &ChangeFloatValueEvent::description);
+  types.Component<ChangeBoolValueSender>("ChangeBoolValueSender").Field("channel", &ChangeBoolValueSender::channel);
 }
 
 void RegisterBindableMethods() {
@@ -90,6 +92,9 @@ void RegisterBindableMethods() {
   m.Register<CustomLevelLoader>("LoadAsync", &CustomLevelLoader::LoadAsync);
   m.Register<CustomLevelLoader>("LoadNormal", &CustomLevelLoader::LoadNormal);
   m.Register<AbstractButtonView>("OnButtonClicked", &AbstractButtonView::OnButtonClicked);
+  m.Register<ChangeBoolValueSender, bool>("Send", &ChangeBoolValueSender::Send);
+  m.Register<ChangeBoolValueSender>("SendTrue", &ChangeBoolValueSender::SendTrue);
+  m.Register<ChangeBoolValueSender>("SendFalse", &ChangeBoolValueSender::SendFalse);
   m.Register<Settings>("TransleteText", &Settings::TransleteText);
   m.Register<Settings>("SelectResolution", &Settings::SelectResolution);
   m.Register<Settings>("SelectQuality", &Settings::SelectQuality);

@@ -30,11 +30,11 @@
 #include "universe/universe_select_obj_event.h"
 #include "universe/universe_types.h"
 
-namespace solar_test {
+namespace solar_selection_test {
 
 using namespace engine;
 
-struct SolarFixture : ::testing::Test {
+struct SelectionFixture : ::testing::Test {
   Runtime rt;
   LocalizedStrings strings;
   SmallCatalogue c;
@@ -45,7 +45,7 @@ struct SolarFixture : ::testing::Test {
   EventSystem* events = nullptr;
   Camera* camera = nullptr;
 
-  SolarFixture() {
+  SelectionFixture() {
     Tallyon::EventManager::ResetForTests();
     CustomLevelLoader::ResetForTests();
     rt.log.set_echo(false);
@@ -66,7 +66,7 @@ struct SolarFixture : ::testing::Test {
     camera = cam->AddComponent<Camera>();
     channel->AddHandler([this](std::shared_ptr<AbstractSpaceObject> o) { sent.push_back(o ? o->GetId() : "-"); }, this);
   }
-  ~SolarFixture() override {
+  ~SelectionFixture() override {
     Tallyon::EventManager::ResetForTests();
     CustomLevelLoader::ResetForTests();
   }
@@ -126,4 +126,4 @@ struct SolarFixture : ::testing::Test {
   }
 };
 
-}  // namespace solar_test
+}  // namespace solar_selection_test

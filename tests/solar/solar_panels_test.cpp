@@ -12,7 +12,7 @@
 #include "solar/view_type.h"
 #include "solar_fixture.h"
 
-namespace solar_test {
+namespace solar_selection_test {
 namespace {
 
 // A parameter that formats as a fixed line.
@@ -38,7 +38,7 @@ std::shared_ptr<ViewType> Type(const std::string& id) {
   return t;
 }
 
-struct ChildrenPanel : SolarFixture {
+struct ChildrenPanel : SelectionFixture {
   SolarSystemElementChildrenView* children = nullptr;
   GameObject* panel = nullptr;
   GameObject* openButton = nullptr;
@@ -106,7 +106,7 @@ TEST_F(ChildrenPanel, TheOpeningButtonShowsOnlyForAnObjectWithChildren) {
   EXPECT_FALSE(openButton->activeSelf());
 }
 
-struct InfoPanel : SolarFixture {
+struct InfoPanel : SelectionFixture {
   SelectorTypeInfoView* selector = nullptr;
   SolarSystemElementInfoView* textTab = nullptr;
   RecordingTab* otherTab = nullptr;
@@ -216,7 +216,7 @@ TEST_F(InfoPanel, TabsShowByTypeAndANewObjectReturnsToTheFirstTab) {
   EXPECT_EQ(closed.size(), 1u);
 }
 
-TEST_F(SolarFixture, TheTitleTakesOverThePlaceholderOfEachPanelState) {
+TEST_F(SelectionFixture, TheTitleTakesOverThePlaceholderOfEachPanelState) {
   RectTransform* startParent = UiRect("Header");
   RectTransform* targetParent = UiRect("Sidebar");
   RectTransform* start = UiRect("Start", startParent);
@@ -248,4 +248,4 @@ TEST_F(SolarFixture, TheTitleTakesOverThePlaceholderOfEachPanelState) {
 }
 
 }  // namespace
-}  // namespace solar_test
+}  // namespace solar_selection_test

@@ -7,10 +7,10 @@
 #include "solar/solar_system_find_system.h"
 #include "solar_fixture.h"
 
-namespace solar_test {
+namespace solar_selection_test {
 namespace {
 
-struct Search : SolarFixture {
+struct Search : SelectionFixture {
   SolarSystemFindSystem* search = nullptr;
   InputField* input = nullptr;
   RectTransform* list = nullptr;
@@ -95,4 +95,4 @@ TEST_F(Search, ADestroyedPanelNoLongerListens) {
 }
 
 }  // namespace
-}  // namespace solar_test
+}  // namespace solar_selection_test

@@ -12,7 +12,7 @@
 #include "solar/solar_system_info_view_controller.h"
 #include "solar_fixture.h"
 
-namespace solar_test {
+namespace solar_selection_test {
 namespace {
 
 // Records the objects a dispatcher offers it.
@@ -28,7 +28,7 @@ class RecordingView : public View<AbstractSpaceObject> {
   std::vector<std::string> offered;
 };
 
-struct Selection : SolarFixture {
+struct Selection : SelectionFixture {
   // Two tappable bodies in front of the camera, side by side, and a scene dispatcher showing the system.
   HitPlanet* earth = nullptr;
   HitPlanet* mercury = nullptr;
@@ -192,4 +192,4 @@ TEST_F(Selection, ChoiceReportsNameTheObjectAndSkipAMissingOne) {
 }
 
 }  // namespace
-}  // namespace solar_test
+}  // namespace solar_selection_test

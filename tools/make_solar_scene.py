@@ -1,0 +1,852 @@
+#!/usr/bin/env python3
+"""Writes the Solar System scene and the content it needs from the catalogue's figures:
+
+    scenes/solar_system.scene.json               the scene: bodies, camera, light, interface
+    resources/Solar/Channels/*.asset.json        the event channels the scene's components share
+    resources/Solar/ViewTypes/*.asset.json       the tabs of the information panel
+    resources/Solar/Meshes/*.asset.json          sphere and ring shapes
+    resources/Solar/Materials/*.asset.json       one material per body, rings, glow, comet
+    resources/Solar/ObjectButton.prefab.json     a button that selects one object (icon and name)
+    resources/Solar/RoundButton.prefab.json      a round icon button
+    resources/Solar/UI/disc.png                  the round plate of the icon buttons
+
+    tools/make_solar_scene.py [--out DIR] [--check]
+
+DIR is the data folder to write into (default: assets/). --check writes into a temporary folder and
+compares with assets/, exiting with 1 and naming the files that differ. The figures come from
+tools/catalogue_data/solar_system.csv, the names in ten languages from the shipped string tables; the laws
+that scale them for the screen are documented in docs/solar-system-scene.md. The output is deterministic.
+"""
+import argparse
+import csv
+import filecmp
+import json
+import math
+import os
+import struct
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+import zlib
+
+sys.dont_write_bytecode = True
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+CSV = os.path.join(ROOT, "tools", "catalogue_data", "solar_system.csv")
+LANGS = ["en", "de", "es", "fr", "zh", "ja", "ru", "ko", "it", "vi"]
+
+# ---------------------------------------------------------------- palette and sizes of the interface
+
+ACCENT = "#FFC14D"
+TEXT = "#E8ECF7"
+PLATE = "#1F2A52"
+PLATE_HI = "#2E3D75"
+PANEL = "#0E1430E6"
+SKY = "#05070F"
+CJK_FONTS = [
+    {"targetLanguage": ["Chinese"], "font": "Noto Sans CJK SC"},
+    {"targetLanguage": ["Japanese"], "font": "Noto Sans CJK JP"},
+    {"targetLanguage": ["Korean"], "font": "Noto Sans CJK KR"},
+]
+ICON_BUTTON = 120   # round buttons, px at 1920×1080
+TOP_ROW_Y = -48     # top edge of the back button
+MARGIN = 48         # from the screen's edges
+ROW_WIDTH = 5 * ICON_BUTTON + 4 * 24
+
+# ---------------------------------------------------------------- the laws that fit the system on a screen
+
+# Planet orbit radius = ORBIT_INNER + ORBIT_LOG × ln(a / a_Mercury) scene units: equal steps for equal ratios
+# of distance, so the inner planets spread out and Neptune stays well inside the overview's zoom limits.
+ORBIT_INNER = 9.0
+ORBIT_LOG = 13.8
+MERCURY_KM = 57909227.0
+EARTH_RADIUS = 0.7       # body radius = EARTH_RADIUS × (D / D_earth) ^ SIZE_POWER
+SIZE_POWER = 0.4
+SUN_RADIUS = 3.5         # the Sun alone: the law would give 4.6 and crowd Mercury
+MIN_RADIUS = 0.06        # the smallest moons stay visible
+EARTH_YEAR_SECONDS = 60.0  # at 1× the Earth goes round in a minute; planets keep the real ratios
+MOON_PERIOD_POWER = 0.35   # moon period = 60 s × (P / 1 year) ^ MOON_PERIOD_POWER (real order, slower)
+EARTH_SPIN_DEG = 36.0      # degrees per second of the Earth's spin at 1×
+SPIN_POWER = 0.5           # spin rate = EARTH_SPIN_DEG × (T_earth / T) ^ SPIN_POWER, sign = direction
+MOON_GAP_BASE = 2.0        # moon orbit = R_planet × (MOON_GAP_BASE + MOON_GAP_LOG × ln(a / R_planet_km)):
+MOON_GAP_LOG = 0.42        # Mimas (3.2 radii out) stays outside Saturn's rings (2.27), Iapetus (61) within 4 radii
+OVERVIEW_DISTANCE = 130.0  # first overview position: this far from the Sun, OVERVIEW_ELEVATION° above the plane
+OVERVIEW_ELEVATION = 35.0
+
+# Axial tilt (degrees, between the spin axis and the orbit's pole) with the spin sense folded in: a body
+# tilted by more than 90° is shown tilted by 180° − tilt spinning the other way, which is the same motion.
+# Source: https://nssdc.gsfc.nasa.gov/planetary/factsheet/ (obliquity to orbit).
+TILT = {"mercury": 0.03, "venus": 2.64, "earth": 23.44, "mars": 25.19, "jupiter": 3.13, "saturn": 26.73,
+        "uranus": 82.23, "neptune": 28.32, "pluto": 57.47, "sun": 7.25}
+
+# Flat colours (drawn when a picture is missing) and light per selection.
+COLOURS = {
+    "sun": "#FFC83C", "mercury": "#968C82", "venus": "#E2C488", "earth": "#4276C8", "mars": "#C45C34",
+    "jupiter": "#CEA476", "saturn": "#DEC68C", "uranus": "#96D2DE", "neptune": "#4666D6", "pluto": "#CCAE92",
+    "moon": "#ACACAC", "phobos": "#7A6A60", "deimos": "#988878", "io": "#E4D05C", "europa": "#D4C2A4",
+    "ganymede": "#968C80", "callisto": "#645A50", "mimas": "#BEBEBE", "enceladus": "#F0F4FA", "tethys": "#DEDED8",
+    "dione": "#CACAC4", "rhea": "#BAB6B0", "titan": "#DEA248", "iapetus": "#8C7864", "miranda": "#ACACB2",
+    "ariel": "#C0C0C0", "umbriel": "#64646A", "titania": "#ACA29C", "oberon": "#96887E", "triton": "#D4C0B6",
+    "charon": "#8C827E",
+}
+
+
+def read_rows():
+    with open(CSV, newline="", encoding="utf-8") as f:
+        rows = [{k: v.strip() for k, v in r.items()} for r in csv.DictReader(f)]
+    return {r["id"]: r for r in rows}, [r["id"] for r in rows]
+
+
+def read_names():
+    """obj_<id>_name in the ten languages, from the shipped tables."""
+    names = {}
+    for table in ("loc.xml", "user_loc.xml"):
+        tree = ET.parse(os.path.join(ASSETS, "resources", table))
+        for line in tree.getroot().iter("Line"):
+            names[line.get("text")] = {child.tag: (child.text or "").strip() for child in line}
+    return names
+
+
+def body_radius(r):
+    if r["kind"] == "star":
+        return SUN_RADIUS
+    ratio = float(r["mean_diameter_km"]) / 12742.0
+    return round(max(MIN_RADIUS, EARTH_RADIUS * ratio ** SIZE_POWER), 3)
+
+
+def orbit_radius(r, rows):
+    a_km = float(r["mean_distance_from_parent_km"])
+    if r["kind"] != "moon":
+        return round(ORBIT_INNER + ORBIT_LOG * math.log(a_km / MERCURY_KM), 2)
+    parent = rows[r["parent"]]
+    planet_km = float(parent["mean_diameter_km"]) / 2
+    return round(body_radius(parent) * (MOON_GAP_BASE + MOON_GAP_LOG * math.log(a_km / planet_km)), 3)
+
+
+def orbit_seconds(r):
+    """Seconds of one orbit at 1×."""
+    years = float(r["orbital_period_days"]) / 365.256
+    if r["kind"] == "moon":
+        return EARTH_YEAR_SECONDS * years ** MOON_PERIOD_POWER
+    return EARTH_YEAR_SECONDS * years
+
+
+def orbit_speed(r):
+    # The orbit turns by speed × 0.5 degrees per second at 1×.
+    return round(360.0 / orbit_seconds(r) / 0.5, 5)
+
+
+def spin_degrees(r):
+    hours = float(r["rotation_period_hours"])
+    rate = EARTH_SPIN_DEG * (23.9345 / abs(hours)) ** SPIN_POWER
+    return math.copysign(rate, hours)
+
+
+def tap_radius(r, radius):
+    """The hit shape's radius in body radii: at least 1.2 scene units (moons 0.5) and at least the body."""
+    least = 0.5 if r["kind"] == "moon" else 1.2
+    return round(max(1.0, least / radius), 3)
+
+
+# ---------------------------------------------------------------- output helpers
+
+class Ids:
+    def __init__(self):
+        self.next = 1
+
+    def __call__(self):
+        self.next += 1
+        return self.next - 1
+
+
+def png(width, height, rgba_rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\x00" + bytes(row) for row in rgba_rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def disc_png(n=128, samples=4):
+    """A white anti-aliased disc, the plate of the round buttons (tinted by the image colour)."""
+    rows = []
+    r = n / 2 - 1
+    for y in range(n):
+        row = []
+        for x in range(n):
+            cover = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    px = x + (sx + 0.5) / samples - n / 2
+                    py = y + (sy + 0.5) / samples - n / 2
+                    cover += px * px + py * py <= r * r
+            row += [255, 255, 255, round(255 * cover / samples / samples)]
+        rows.append(row)
+    return png(n, n, rows)
+
+
+def dumps(document, comment):
+    lines = "".join("// " + c + "\n" for c in comment.split("\n"))
+    return lines + json.dumps(document, ensure_ascii=False, indent=1) + "\n"
+
+
+def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+                                                 "anchoredPosition": list(pos), "sizeDelta": list(size),
+                                                 "pivot": list(pivot)}}
+
+
+def caption(ids, name, rt, key, size=32, colour=TEXT, align="MiddleCenter", bold=False, localized=True):
+    """A text object; `key` is shown through the string tables, or the text is set by code (localized=False)."""
+    text_id = ids()
+    fields = {"fontSize": size, "color": colour, "alignment": align, "raycastTarget": False,
+              "horizontalOverflow": "Wrap", "verticalOverflow": "Overflow"}
+    if bold:
+        fields["fontStyle"] = "Bold"
+    components = [dict(rt, id=ids()), {"id": text_id, "type": "Text", "fields": fields}]
+    if localized:
+        components.append({"id": ids(), "type": "CustomLocalizeUI", "fields": {"key": key}})
+    components.append({"id": ids(), "type": "ChangeFontLanguage", "fields": {"fontsContainers": CJK_FONTS}})
+    return {"id": ids(), "name": name, "layer": 5, "components": components}, text_id
+
+
+def calls(*entries):
+    out = []
+    for target, method, *arg in entries:
+        call = {"target": target, "method": method}
+        if arg:
+            call["argument"] = arg[0]
+        out.append(call)
+    return {"calls": out}
+
+
+def object_calls(*entries):
+    return {"calls": [{"targetObject": t, "method": "SetActive", "argument": a} for t, a in entries]}
+
+
+# ---------------------------------------------------------------- shared assets
+
+CHANNELS = {
+    "select_object": ("UniverseSelectObjEvent", "The object chosen in the Solar System: taps, buttons, back."),
+    "speed": ("ChangeFloatValueEvent", "Speed factor of every orbit and spin; 0 stops them."),
+    "orbit_trails": ("ChangeBoolValueEvent", "Orbit trails shown (true) or hidden."),
+    "orbit_permission": ("ChangeBoolValueEvent", "True in the system overview, false while one object is shown."),
+    "panel_state": ("ChangeBoolValueEvent", "True while a panel covers the view, false when it closes."),
+}
+
+
+def channel(name):
+    return "Solar/Channels/" + name
+
+
+def object_path(body_id):
+    return "catalogue/objects/" + body_id
+
+
+def shared_assets(rows, order):
+    files = {}
+    for name, (kind, note) in CHANNELS.items():
+        files[f"resources/Solar/Channels/{name}.asset.json"] = dumps(
+            {"type": kind, "fields": {"description": note}}, "A channel of the Solar System scene.")
+    files["resources/Solar/ViewTypes/information.asset.json"] = dumps(
+        {"type": "ViewType", "fields": {"id": "information"}}, "The text tab of the information panel.")
+    meshes = {
+        "sphere": {"shape": "Sphere", "radius": 1, "segments": 64, "rings": 32},
+        # Ring radii in planet radii: Saturn's main rings from the C ring (1.24) to the A ring's edge (2.27);
+        # Uranus's epsilon ring, a thin band near 2 radii.
+        "saturn_ring": {"shape": "Ring", "radius": 2.27, "innerRadius": 1.24, "segments": 128},
+        "uranus_ring": {"shape": "Ring", "radius": 2.02, "innerRadius": 1.94, "segments": 128},
+    }
+    for name, fields in meshes.items():
+        files[f"resources/Solar/Meshes/{name}.asset.json"] = dumps({"type": "Mesh", "fields": fields},
+                                                                   "A shape of the Solar System scene.")
+    for body_id in order:
+        fields = {"color": COLOURS[body_id], "mainTexture": "Textures/" + body_id}
+        if rows[body_id]["kind"] == "star":
+            fields.update({"color": "#FFFFFF", "emissionColor": "#FFFFFF", "lit": False})
+        files[f"resources/Solar/Materials/{body_id}.asset.json"] = dumps(
+            {"type": "Material", "fields": fields},
+            f"{rows[body_id]['name_en']}: its picture, or its flat colour when the picture is missing.")
+    extra = {
+        "saturn_ring": {"color": "#E6D2AAD9", "mainTexture": "Textures/saturn_ring", "blend": "Transparent",
+                        "doubleSided": True, "renderQueue": 1},
+        "uranus_ring": {"color": "#B4C8D266", "mainTexture": "Textures/uranus_ring", "blend": "Transparent",
+                        "doubleSided": True, "renderQueue": 1},
+        "sun_glow": {"color": "#FFB84DB3", "mainTexture": "Textures/sun_glow", "blend": "Additive", "lit": False,
+                     "doubleSided": True, "renderQueue": 2},
+        "comet": {"color": "#DDEBFF", "mainTexture": "Textures/comet", "emissionColor": "#8899BB"},
+        "trail": {"color": "#FFFFFF", "blend": "Transparent", "lit": False, "doubleSided": True},
+    }
+    for name, fields in extra.items():
+        files[f"resources/Solar/Materials/{name}.asset.json"] = dumps({"type": "Material", "fields": fields},
+                                                                      "A material of the Solar System scene.")
+    return files
+
+
+def object_button_template():
+    """A plate with the object's icon and its localized name; selecting it sends the object."""
+    ids = Ids()
+    root, rt, image, button, view, sound, layout = (ids() for _ in range(7))
+    icon_obj, icon_rt, icon_img = ids(), ids(), ids()
+    label, label_text = caption(ids, "Name", rect((0, 0), (1, 1), (48, 0), (-120, 0)), "", 32,
+                                align="MiddleLeft", localized=False)
+    doc = {
+        "id": root, "name": "ObjectButton", "layer": 5,
+        "components": [
+            {"id": sound, "type": "ButtonClickSound"},
+            {"id": rt, "type": "RectTransform", "fields": {"sizeDelta": [420, 96]}},
+            {"id": image, "type": "Image", "fields": {"color": "#FFFFFF"}},
+            {"id": button, "type": "Button", "fields": {"colors": {
+                "normalColor": PLATE, "highlightedColor": PLATE_HI, "pressedColor": ACCENT,
+                "selectedColor": PLATE, "disabledColor": "#3A3F55"}}},
+            {"id": layout, "type": "LayoutElement", "fields": {"preferredWidth": 420, "preferredHeight": 96,
+                                                               "minHeight": 96}},
+            {"id": view, "type": "SelectedObjBtnView", "fields": {
+                "objectEvent": channel("select_object"), "nameObject": label_text, "iconElement": icon_img,
+                "placeKey": "search"}},
+        ],
+        "children": [
+            {"id": icon_obj, "name": "Icon", "layer": 5, "components": [
+                {"id": icon_rt, "type": "RectTransform", "fields": {
+                    "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                    "anchoredPosition": [16, 0], "sizeDelta": [64, 64]}},
+                {"id": icon_img, "type": "Image", "fields": {"raycastTarget": False, "preserveAspect": True}}]},
+            label,
+        ],
+    }
+    return dumps(doc, "One object to choose: its icon and localized name, set by SelectedObjBtnView.\n"
+                      "Made by tools/make_solar_scene.py.")
+
+
+def round_button_template():
+    """A round plate with an icon (instance id 6 holds the icon image; override 3 for the plate)."""
+    doc = {
+        "id": 1, "name": "RoundButton", "layer": 5,
+        "components": [
+            {"id": 2, "type": "ButtonClickSound"},
+            {"id": 3, "type": "RectTransform", "fields": {"sizeDelta": [ICON_BUTTON, ICON_BUTTON]}},
+            {"id": 4, "type": "Image", "fields": {"sprite": "Solar/UI/disc", "color": "#FFFFFF"}},
+            {"id": 5, "type": "Button", "fields": {"colors": {
+                "normalColor": PLATE, "highlightedColor": PLATE_HI, "pressedColor": ACCENT,
+                "selectedColor": PLATE, "disabledColor": "#3A3F55"}}},
+        ],
+        "children": [
+            {"id": 7, "name": "Icon", "layer": 5, "components": [
+                {"id": 8, "type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                               "sizeDelta": [72, 72]}},
+                {"id": 6, "type": "Image", "fields": {"raycastTarget": False, "preserveAspect": True,
+                                                       "color": TEXT}}]},
+        ],
+    }
+    return dumps(doc, "A round icon button of the Solar System view, 120 px at 1920×1080.\n"
+                      "Made by tools/make_solar_scene.py.")
+
+
+# ---------------------------------------------------------------- the bodies
+
+def start_angle(index):
+    # Spread the planets round the Sun by the golden angle, so no two start in a line.
+    return (index * 137.508 + 200) % 360
+
+
+def place(radius, degrees):
+    a = math.radians(degrees)
+    return [round(radius * math.cos(a), 3), 0, round(radius * math.sin(a), 3)]
+
+
+class SceneBuilder:
+    def __init__(self, rows, order, names):
+        self.rows, self.order, self.names = rows, order, names
+        self.ids = Ids()
+        self.targets = []      # CameraFollowDataContainer entries
+        self.lights = []       # SunIntensiveContainer entries
+        self.find = []         # FindSolarSystemContainer entries
+        self.body_ids = {}     # body id -> scene object id of its orbit object
+
+    def children_of(self, parent):
+        return [b for b in self.order if self.rows[b]["parent"] == parent]
+
+    def surface(self, body_id, radius, with_collider=True):
+        """The visible sphere: spin, picture, tap shape."""
+        ids = self.ids
+        r = self.rows[body_id]
+        comps = [
+            {"id": ids(), "type": "Transform", "fields": {"localScale": [radius, radius, radius]}},
+            {"id": ids(), "type": "MeshFilter", "fields": {"mesh": "Solar/Meshes/sphere"}},
+            {"id": ids(), "type": "MeshRenderer", "fields": {"sharedMaterial": "Solar/Materials/" + body_id}},
+        ]
+        if r["kind"] != "star":
+            # RotatePlanets turns by 1 / speed degrees per second.
+            comps.append({"id": ids(), "type": "RotatePlanets", "fields": {
+                "speed": round(1.0 / spin_degrees(r), 6), "changeSpeedEvent": channel("speed"),
+                "axisRotation": [0, 1, 0]}})
+        if with_collider:
+            comps += [
+                # Larger than the body, so a small planet far away is still easy to tap.
+                {"id": ids(), "type": "SphereCollider", "fields": {"radius": tap_radius(r, radius)}},
+                {"id": ids(), "type": "HitPlanet", "fields": {
+                    "data": object_path(body_id), "selectObjEvent": channel("select_object"),
+                    "eventSys": 3, "placeKey": "space"}},
+            ]
+        return {"id": ids(), "name": r["name_en"] + " Surface", "components": comps}
+
+    def ring(self, body_id):
+        ids = self.ids
+        return {"id": ids(), "name": self.rows[body_id]["name_en"] + " Ring", "components": [
+            {"id": ids(), "type": "Transform"},
+            {"id": ids(), "type": "MeshFilter", "fields": {"mesh": f"Solar/Meshes/{body_id}_ring"}},
+            {"id": ids(), "type": "MeshRenderer", "fields": {"sharedMaterial": f"Solar/Materials/{body_id}_ring"}}]}
+
+    def record(self, body_id, obj_id, radius, intensity, extent=None):
+        name = self.rows[body_id]["name_en"] if body_id in self.rows else "Solar System"
+        extent = extent or radius
+        self.targets.append({"nameObject": name, "rootData": object_path(body_id), "targetObject": obj_id,
+                             "distance": round(extent * 5.6, 3), "height": round(extent * 1.5, 3)})
+        self.lights.append({"data": object_path(body_id), "intensiveSunLight": intensity})
+        names = self.names.get(f"obj_{body_id}_name", {})
+        self.find.append({"idElement": body_id, "allNames": [names[l] for l in LANGS if names.get(l)],
+                          "data": object_path(body_id)})
+
+    def body(self, body_id, centre_id, index):
+        """The orbit object (named as the body), its tilted spinning sphere, its trail and its moons."""
+        ids = self.ids
+        r = self.rows[body_id]
+        radius = body_radius(r)
+        distance = orbit_radius(r, self.rows)
+        moon = r["kind"] == "moon"
+        obj_id = ids()
+        self.body_ids[body_id] = obj_id
+        seconds = orbit_seconds(r)
+        tint = COLOURS[body_id]
+        extent = radius * (2.27 if body_id == "saturn" else 1)
+        # The light at the Sun fades with distance; the outer bodies get more so that they stay bright.
+        out = distance if not moon else orbit_radius(self.rows[r["parent"]], self.rows)
+        self.record(body_id, obj_id, radius, round(1.1 + 0.5 * out / 70, 2), extent)
+        tilt_children = [self.surface(body_id, radius)]
+        if body_id in ("saturn", "uranus"):
+            tilt_children.append(dict(self.ring(body_id)))
+            tilt_children[-1]["components"][0]["fields"] = {"localScale": [radius, radius, radius]}
+        spin_pivot = {"id": ids(), "name": r["name_en"] + " Axis", "components": [
+            {"id": ids(), "type": "Transform", "fields": {"localEulerAngles": [0, 0, TILT.get(body_id, 0)]}},
+            {"id": ids(), "type": "RotateArroundSpaceObject", "fields": {
+                "data": object_path(body_id), "targetTransform": obj_id, "selectObjEvent": channel("select_object"),
+                "openPanelEvent": channel("panel_state"), "rotationSpeed": 90}}],
+            "children": tilt_children}
+        children = [spin_pivot]
+        for j, m in enumerate(self.children_of(body_id)):
+            children.append(self.body(m, obj_id, j))
+        angle = start_angle(index + (3 if moon else 0))
+        comps = [
+            {"id": ids(), "type": "Transform", "fields": {"localPosition": place(distance, angle)}},
+            {"id": ids(), "type": "Orbits", "fields": {
+                "TargetRotate": centre_id, "speed": orbit_speed(r), "changeSpeedEvent": channel("speed"),
+                "isEllipse": False}}]
+        # The trail on a child at the body's centre, so the body's own object draws nothing and is found
+        # (by taps by name, for one) at its centre rather than at the middle of its trail.
+        trail_comps = [
+            {"id": ids(), "type": "Transform"},
+            {"id": ids(), "type": "TrailRenderer", "fields": {
+                "sharedMaterial": "Solar/Materials/trail", "time": round(seconds * 0.92, 2),
+                "startWidth": 0.05 if moon else 0.16, "endWidth": 0.02 if moon else 0.06,
+                "startColor": tint + "E6", "endColor": tint + "00",
+                "minVertexDistance": 0.05 if moon else 0.25, "enabled": True}},
+            {"id": ids(), "type": "OrbitView", "fields": {
+                "changeSpeedEvent": channel("orbit_trails"), "orbitTrailTime": round(seconds * 0.92, 2),
+                "waitToView": 0.25}},
+        ]
+        trail_comps[2]["fields"]["trailRenderer"] = trail_comps[1]["id"]
+        del trail_comps[1]["fields"]["enabled"]
+        children.insert(0, {"id": ids(), "name": r["name_en"] + " Orbit", "components": trail_comps})
+        return {"id": obj_id, "name": r["name_en"], "components": comps, "children": children}
+
+    def sun(self):
+        ids = self.ids
+        sun_id = ids()
+        self.body_ids["sun"] = sun_id
+        self.record("sun", sun_id, SUN_RADIUS, 1.2)
+        light_id = ids()
+        self.sun_light = light_id
+        # The Sun component spins its object about the local z axis: the spinner is turned so that its z
+        # points up, and the sphere inside is turned back so its poles stay vertical.
+        spinner = {"id": ids(), "name": "Sun Spin", "components": [
+            {"id": ids(), "type": "Transform", "fields": {"localEulerAngles": [-90, 0, 0]}},
+            {"id": ids(), "type": "Sun"}]}
+        surf = self.surface("sun", SUN_RADIUS)
+        surf["components"][0]["fields"]["localEulerAngles"] = [90, 0, 0]
+        spinner["children"] = [surf]
+        glow = {"id": ids(), "name": "Sun Glow", "components": [
+            {"id": ids(), "type": "Transform", "fields": {
+                "localEulerAngles": [OVERVIEW_ELEVATION, 0, 0], "localScale": [3.2, 3.2, 3.2]}},
+            {"id": ids(), "type": "SpriteRenderer", "fields": {
+                "texture": "Textures/sun_glow", "sharedMaterial": "Solar/Materials/sun_glow",
+                "color": "#FFC86ECC"}}]}
+        planets = [self.body(p, sun_id, i) for i, p in enumerate(self.children_of("sun"))]
+        return {"id": sun_id, "name": "Sun", "components": [
+            {"id": ids(), "type": "Transform"},
+            {"id": light_id, "type": "Light", "fields": {"type": "Point", "color": "#FFF4E0", "intensity": 1.2,
+                                                         "range": 400}}],
+            "children": [spinner, glow] + planets}
+
+    def comet(self):
+        ids = self.ids
+        # CommetScript moves its object in its parent's x-y plane: the path is laid nearly flat and tilted.
+        return {"id": ids(), "name": "Comet Path", "components": [
+            {"id": ids(), "type": "Transform", "fields": {"localEulerAngles": [82, 25, 0]}}],
+            "children": [{"id": ids(), "name": "Comet", "components": [
+                {"id": ids(), "type": "Transform", "fields": {"localScale": [0.25, 0.25, 0.25]}},
+                {"id": ids(), "type": "MeshFilter", "fields": {"mesh": "Solar/Meshes/sphere"}},
+                {"id": ids(), "type": "MeshRenderer", "fields": {"sharedMaterial": "Solar/Materials/comet"}},
+                {"id": ids(), "type": "CommetScript", "fields": {"a": 70, "b": 26, "x0": 40, "y0": 0}},
+                {"id": ids(), "type": "TrailRenderer", "fields": {
+                    "sharedMaterial": "Solar/Materials/trail", "time": 0.9, "startWidth": 0.9, "endWidth": 0,
+                    "startColor": "#CFE3FFCC", "endColor": "#6E9BFF00", "minVertexDistance": 0.3}}]}]}
+
+
+# ---------------------------------------------------------------- the interface
+
+def interface(sb, refs):
+    """The canvas with the back button, the title, the icon row and the three panels."""
+    ids = sb.ids
+    r = refs
+
+    def round_button(name, pos, icon, calls_=None, active=True):
+        oid = ids()
+        over = {"3": {"fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                                 "anchoredPosition": list(pos)}},
+                "6": {"fields": {"sprite": icon}}}
+        if calls_:
+            over["5"] = {"fields": {"onClick": calls_}}
+        inst = {"id": oid, "template": "Solar/RoundButton", "name": name, "overrides": over}
+        if not active:
+            inst["active"] = False
+        return inst, oid
+
+    step = ICON_BUTTON + 24
+    x = lambda i: -MARGIN - i * step  # noqa: E731  (the icon row, bottom right, from right to left)
+    ROW_Y = MARGIN
+
+    # --- title, and where it goes when the information panel opens
+    title, title_text = caption(ids, "ObjectName", rect((0.5, 1), (0.5, 1), (0, -50), (900, 110), (0.5, 1)), "",
+                                60, colour=TEXT, bold=True, localized=False)
+    r["title"] = title["id"]
+    r["title_text"] = title_text
+    title_start = {"id": ids(), "name": "TitleHome", "layer": 5,
+                   "components": [dict(rect((0.5, 1), (0.5, 1), (0, -50), (900, 110), (0.5, 1)), id=ids())]}
+    r["title_start"] = title_start["components"][0]["id"]
+
+    # --- back button, the menu's look in the menu's corner
+    back_id = ids()
+    back = {"id": back_id, "template": "UI/MenuButton", "name": "BackButton", "overrides": {
+        "2": {"fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                         "anchoredPosition": [48, TOP_ROW_Y], "sizeDelta": [320, 100]}},
+        "4": {"fields": {"onClick": calls((r["back_view"], "BackBtn_Click"))}},
+        "6/4": {"fields": {"key": "Back"}}},
+        "components": [{"id": r["back_view"], "type": "SolarSystemBackBtnView", "fields": {
+            "objectEvent": channel("select_object"), "solarSystem": object_path("solar_system")}}]}
+
+    # --- the icon row, top right: speed, orbits, search, children, information
+    speed, speed_id = round_button("SpeedButton", (x(4), ROW_Y), "UI/Icons/speed_1x")
+    speed["components"] = [{"id": r["speed"], "type": "SpaceObjSpeedController", "fields": {
+        "iconImage": f"{speed_id}/6", "speedsValue": [0, 1, 10, 100],
+        "iconBtn": ["UI/Icons/speed_pause", "UI/Icons/speed_1x", "UI/Icons/speed_10x", "UI/Icons/speed_100x"],
+        "changeSpeedEvent": channel("speed"), "startId": 1, "nameEvent": "rotation", "playAnalyticId": "play",
+        "pauseAnalyticId": "pause"}}]
+    orbit, orbit_id = round_button("OrbitButton", (x(3), ROW_Y), "UI/Icons/orbit_on")
+    orbit["components"] = [{"id": r["orbit"], "type": "SpaceOrbitViewController", "fields": {
+        "iconImage": f"{orbit_id}/6", "viewStatusValue": [True, False],
+        "iconBtn": ["UI/Icons/orbit_on", "UI/Icons/orbit_off"], "changeSpeedEvent": channel("orbit_trails"),
+        "hideOrbitEvent": channel("orbit_permission"), "startId": 0}}]
+    search_btn, search_btn_id = round_button("SearchButton", (x(2), ROW_Y), "UI/Icons/search",
+                                             calls((r["find"], "OpenFindPanel")))
+    children_btn, children_btn_id = round_button("ChildrenButton", (x(1), ROW_Y), "UI/Icons/children",
+                                                 calls((r["children"], "ShowChilrenPanel")))
+    info_btn, info_btn_id = round_button("InfoButton", (x(0), ROW_Y), "UI/Icons/info",
+                                         calls((r["selector"], "ShowInfoPanel")))
+
+    def panel(name, rt, children, active=False):
+        return {"id": ids(), "name": name, "layer": 5, "active": active, "components": [
+            dict(rt, id=ids()), {"id": ids(), "type": "Image", "fields": {"color": PANEL}}], "children": children}
+
+    def close_button(method_target, method):
+        inst, _ = round_button("CloseButton", (-20, -20), "UI/Icons/close", calls((method_target, method)))
+        inst["overrides"]["3"]["fields"].update(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
+                                                sizeDelta=[96, 96], anchoredPosition=[-20, -20])
+        return inst
+
+    def scroll_list(name, rt, vertical, spacing, content_children=None):
+        """A scroll view whose content is laid out in a row or a column and sized to fit."""
+        content_id, content_rt = ids(), ids()
+        if vertical:
+            content_rect = rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1))
+            layout = {"type": "VerticalLayoutGroup", "fields": {
+                "spacing": spacing, "childControlWidth": True, "childControlHeight": True,
+                "childForceExpandWidth": True, "childForceExpandHeight": False,
+                "padding": {"left": 0, "right": 0, "top": 0, "bottom": 0}}}
+            fitter = {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}
+        else:
+            content_rect = rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5))
+            layout = {"type": "HorizontalLayoutGroup", "fields": {
+                "spacing": spacing, "childControlWidth": True, "childControlHeight": True,
+                "childForceExpandWidth": False, "childForceExpandHeight": False, "childAlignment": "MiddleLeft"}}
+            fitter = {"type": "ContentSizeFitter", "fields": {"horizontalFit": "PreferredSize"}}
+        content = {"id": content_id, "name": "Content", "layer": 5, "components": [
+            dict(content_rect, id=content_rt), dict(layout, id=ids()), dict(fitter, id=ids())],
+            "children": content_children or []}
+        viewport_id, viewport_rt = ids(), ids()
+        viewport = {"id": viewport_id, "name": "Viewport", "layer": 5, "components": [
+            dict(rect((0, 0), (1, 1)), id=viewport_rt), {"id": ids(), "type": "RectMask2D"},
+            {"id": ids(), "type": "Image", "fields": {"color": "#00000001"}}], "children": [content]}
+        scroll = {"id": ids(), "name": name, "layer": 5, "components": [
+            dict(rt, id=ids()),
+            {"id": ids(), "type": "ScrollRect", "fields": {
+                "content": content_rt, "viewport": viewport_rt, "horizontal": not vertical, "vertical": vertical,
+                "movementType": "Clamped", "scrollSensitivity": 40}}],
+            "children": [viewport]}
+        return scroll, content_rt
+
+    # --- information panel, right: "Information", the object's name (moved here), its parameters
+    panel_title, panel_title_text = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -30), (-200, 56), (0, 1)),
+                                            "Information", 34, colour=ACCENT, align="MiddleLeft", bold=True)
+    name_target = {"id": ids(), "name": "TitleInPanel", "layer": 5,
+                   "components": [dict(rect((0, 1), (1, 1), (40, -96), (-200, 90), (0, 1)), id=ids())]}
+    r["title_target"] = name_target["components"][0]["id"]
+    info_body, info_body_text = caption(ids, "InfoText", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)), "", 30,
+                                        align="UpperLeft", localized=False)
+    info_body["components"].append({"id": ids(), "type": "ContentSizeFitter",
+                                     "fields": {"verticalFit": "PreferredSize"}})
+    # the text is its own scroll content
+    info_scroll, _ = scroll_list("InfoScroll", rect((0, 0), (1, 1), (10, -70), (-80, -250), (0.5, 0.5)), True, 0)
+    viewport = info_scroll["children"][0]
+    viewport["children"] = [info_body]
+    info_rt = info_body["components"][0]["id"]
+    info_scroll["components"][1]["fields"]["content"] = info_rt
+    info_body["components"][0]["fields"]["pivot"] = [0.5, 1]
+    info_tab = {"id": ids(), "name": "InformationTab", "layer": 5, "components": [
+        dict(rect((0, 0), (1, 1)), id=ids()),
+        {"id": r["info_tab"], "type": "SolarSystemElementInfoView", "fields": {
+            "panelViewType": "Solar/ViewTypes/information", "targetBtn": None, "titleText": title_text,
+            "infoText": info_body_text, "infoPanleTitle": panel_title_text, "separatorInfo": "\n"}}],
+        "children": [info_scroll]}
+    del info_tab["components"][1]["fields"]["targetBtn"]
+    # right, from the top margin down to the icon row; the object's name moves into its header
+    bottom = MARGIN + ICON_BUTTON + 30
+    info_panel = panel("InformationPanel", rect((1, 0), (1, 1), (-MARGIN, bottom), (780, -(MARGIN + bottom)),
+                                                (1, 0)),
+                       [panel_title, name_target, info_tab, close_button(r["selector"], "HideInfoPanel")])
+    r["info_panel"] = info_panel["id"]
+
+    # --- children panel, bottom: the moons of a planet, the planets of the Sun
+    children_title, _ = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -18), (-200, 50), (0, 1)),
+                                "Moons_and_planets", 32, colour=ACCENT, align="MiddleLeft", bold=True)
+    children_scroll, children_root = scroll_list("ChildrenScroll", rect((0, 0), (1, 1), (-50, -30), (-180, -90)),
+                                                 False, 20)
+    # bottom left, up to the icon row
+    children_panel = panel("ChildrenPanel", rect((0, 0), (1, 0), (MARGIN, MARGIN),
+                                                 (-(2 * MARGIN + ROW_WIDTH + 30), 220), (0, 0)),
+                           [children_title, children_scroll, close_button(r["children"], "HidePanel")])
+    r["children_panel"] = children_panel["id"]
+    r["children_root"] = children_root
+
+    # --- search panel, left: a text field over the list of every object
+    field_text, field_text_id = caption(ids, "Text", rect((0, 0), (1, 1), (0, 0), (-40, 0)), "", 34,
+                                        align="MiddleLeft", localized=False)
+    placeholder, placeholder_id = caption(ids, "Placeholder", rect((0, 0), (1, 1), (0, 0), (-40, 0)),
+                                          "Search_placeholder", 32, colour="#8E9AC0", align="MiddleLeft")
+    field_id = ids()
+    field = {"id": field_id, "name": "SearchField", "layer": 5, "components": [
+        dict(rect((0, 1), (1, 1), (30, -130), (-60, 96), (0, 1)), id=ids()),
+        {"id": ids(), "type": "Image", "fields": {"color": "#FFFFFF"}},
+        {"id": r["input"], "type": "InputField", "fields": {
+            "textComponent": field_text_id, "placeholder": placeholder_id, "characterLimit": 40,
+            "colors": {"normalColor": "#2A3566", "highlightedColor": "#34417A", "pressedColor": "#34417A",
+                       "selectedColor": "#34417A", "disabledColor": "#3A3F55"}}}],
+        "children": [placeholder, field_text]}
+    find_title, _ = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -30), (-200, 56), (0, 1)), "Search_title",
+                            34, colour=ACCENT, align="MiddleLeft", bold=True)
+    find_scroll, find_root = scroll_list("ResultScroll", rect((0, 0), (1, 1), (0, -80), (-60, -270)), True, 14)
+    r["find_root"] = find_root
+    find_panel = panel("SearchPanel", rect((0, 0), (0, 1), (MARGIN, MARGIN), (640, -(MARGIN + 100 + 30) - MARGIN),
+                                           (0, 0)),
+                       [find_title, field, find_scroll, close_button(r["find"], "ClosePanel")])
+    r["find_panel"] = find_panel["id"]
+
+    canvas = {"id": ids(), "name": "Canvas", "layer": 5, "components": [
+        {"id": ids(), "type": "RectTransform"},
+        {"id": ids(), "type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
+        {"id": ids(), "type": "CanvasScaler", "fields": {
+            "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}},
+        {"id": r["reposition"], "type": "SolarSystemRepositionElements", "fields": {
+            "nameObjTranform": title["components"][0]["id"],
+            "titleContainer": {"startPosition": r["title_start"], "targePosition": r["title_target"]}}}],
+        "children": [title_start, title, info_panel, children_panel, find_panel, back, speed, orbit, search_btn,
+                     children_btn, info_btn]}
+    r.update(children_btn=children_btn_id, info_btn=info_btn_id, search_btn=search_btn_id)
+    return canvas
+
+
+def build_scene(rows, order, names):
+    sb = SceneBuilder(rows, order, names)
+    ids = sb.ids
+    camera_id, event_sys_obj = 1, 3  # HitPlanet's surfaces refer to the EventSystem component by id 3
+    sb.ids.next = 4
+    camera_comp, follow, zoom, rotation = ids(), ids(), ids(), ids()
+    refs = {k: ids() for k in ("controller", "dispatcher", "children", "selector", "info_tab", "back_view",
+                               "sun_light_view", "analytic", "find", "reposition", "speed", "orbit", "input",
+                               "panel_sender")}
+    system = sb.sun()
+    sb.record("solar_system", system["id"], SUN_RADIUS, 1.2)
+    sb.targets.pop()  # the overview is not a follow target
+    comet = sb.comet()
+    ui = interface(sb, refs)
+
+    overview = [0, round(OVERVIEW_DISTANCE * math.sin(math.radians(OVERVIEW_ELEVATION)), 2),
+                -round(OVERVIEW_DISTANCE * math.cos(math.radians(OVERVIEW_ELEVATION)), 2)]
+    camera = {"id": camera_id, "name": "Main Camera", "tag": "MainCamera", "components": [
+        {"id": ids(), "type": "Transform", "fields": {"localPosition": overview,
+                                                     "localEulerAngles": [OVERVIEW_ELEVATION, 0, 0]}},
+        {"id": camera_comp, "type": "Camera", "fields": {
+            "fieldOfView": 65, "nearClipPlane": 0.03, "farClipPlane": 2000, "clearFlags": "Skybox",
+            "backgroundColor": SKY}},
+        {"id": follow, "type": "CameraSmootFollow", "enabled": False, "fields": {
+            "Distance": 10, "Height": 5, "HeightDamping": 2, "RotationDamping": 3}},
+        {"id": zoom, "type": "ZoomController", "fields": {
+            "cameraTransform": camera_id, "centrOfSolar": system["id"], "speedZoom": 90, "minZoomDistance": 10,
+            "maxZoomDistance": 140, "deltaTouchThreshold": 3}},
+        {"id": rotation, "type": "RotationController", "fields": {
+            "cameraTransform": camera_id, "centrOfSolar": system["id"], "rotationSpeed": 2}}]}
+    event_system = {"id": 2, "name": "EventSystem", "components": [{"id": event_sys_obj, "type": "EventSystem"}]}
+
+    # The information and children panels take turns: opening one closes the other. Each hides its own
+    # button while it is open (a second press would add its buttons twice) and reports on the panel channel.
+    panel_calls = {
+        "info_open": calls((refs["children"], "HidePanel"), (refs["selector"], "EnableTargetBtn", "false"),
+                           (refs["reposition"], "OpenPanel"), (refs["panel_sender"], "SendTrue")),
+        "info_close": calls((refs["selector"], "EnableTargetBtn", "true"),
+                            (refs["children"], "EnableTargetBtn", "true"), (refs["reposition"], "ClosePanel"),
+                            (refs["panel_sender"], "SendFalse")),
+        "children_open": calls((refs["selector"], "HideInfoPanel"), (refs["children"], "EnableTargetBtn", "false"),
+                               (refs["panel_sender"], "SendTrue")),
+        "children_close": calls((refs["children"], "EnableTargetBtn", "true"),
+                                (refs["panel_sender"], "SendFalse")),
+    }
+    find_open = calls((refs["children"], "HidePanel"), (refs["panel_sender"], "SendTrue"))
+    find_open["calls"].append({"targetObject": refs["search_btn"], "method": "SetActive", "argument": "false"})
+    find_close = calls((refs["panel_sender"], "SendFalse"))
+    find_close["calls"].append({"targetObject": refs["search_btn"], "method": "SetActive", "argument": "true"})
+
+    info_records = read_info_records()
+    controller = {"id": ids(), "name": "SolarSystem", "components": [
+        {"id": refs["controller"], "type": "SolarSystemCameraController", "fields": {
+            "cameraTransform": camera_id, "centrOfSystem": system["id"], "cameraSmootFollow": follow,
+            "eventSys": event_sys_obj, "allTargetObject": sb.targets, "savePos": overview,
+            "hideOrbitView": channel("orbit_permission"), "zoomController": zoom, "rotationController": rotation,
+            "standartRotationEuler": [12, 0, 0]}},
+        {"id": refs["children"], "type": "SolarSystemElementChildrenView", "fields": {
+            "OnOpenPanel": panel_calls["children_open"], "OnClosePanel": panel_calls["children_close"],
+            "childrenBtn": refs["children_btn"], "view": refs["children_panel"], "rootRect": refs["children_root"],
+            "prefabChildrenBtn": "Solar/ObjectButton"}},
+        {"id": refs["selector"], "type": "SelectorTypeInfoView", "fields": {
+            "OnOpenPanel": panel_calls["info_open"], "OnClosePanel": panel_calls["info_close"],
+            "infoBtn": refs["info_btn"], "typeInfoViews": [refs["info_tab"]],
+            "startViewType": "Solar/ViewTypes/information", "view": refs["info_panel"],
+            "allSpaceObjectInfoContainers": info_records}},
+        {"id": refs["sun_light_view"], "type": "SunLightIntensiveController", "fields": {
+            "sun": sb.sun_light, "allContainetrDatas": sb.lights}},
+        {"id": refs["analytic"], "type": "SelectedSpaceObjectAnalytic"},
+        {"id": refs["find"], "type": "SolarSystemFindSystem", "fields": {
+            "OpenEvent": find_open, "CloseEvent": find_close, "allFindElements": sb.find,
+            "rootBtnRect": refs["find_root"], "btnPrefab": "Solar/ObjectButton", "findInput": refs["input"],
+            "objectEvent": channel("select_object"), "view": refs["find_panel"]}},
+        {"id": refs["panel_sender"], "type": "ChangeBoolValueSender", "fields": {
+            "channel": channel("panel_state")}},
+        # The dispatcher last: it shows the start object once every view above exists.
+        {"id": refs["dispatcher"], "type": "SolarSystemInfoViewController", "fields": {
+            "objectEvent": channel("select_object"),
+            "views": [refs["controller"], refs["children"], refs["selector"], refs["back_view"],
+                      refs["sun_light_view"], refs["analytic"]],
+            "startObject": object_path("solar_system")}}]}
+    objects = [
+        {"id": ids(), "template": "Audio/SoundPlayer"},
+        camera, event_system, controller, system, comet, ui,
+    ]
+    doc = {"objects": objects}
+    return dumps(doc, "The Solar System: the Sun, planets and moons moving on scaled orbits, the camera that\n"
+                      "shows the whole system or follows one body, and the panels about the chosen object.\n"
+                      "Made by tools/make_solar_scene.py from tools/catalogue_data/solar_system.csv; edit the\n"
+                      "tool, not this file (laws and table: docs/solar-system-scene.md)."), sb
+
+
+def read_info_records():
+    with open(os.path.join(ASSETS, "resources", "catalogue", "solar_system_info.asset.json"), encoding="utf-8") as f:
+        return json.load(f)["fields"]["allSpaceObjectInfoContainers"]
+
+
+def table(rows, order):
+    """The markdown table of the scene's figures, for the docs."""
+    out = ["| body | radius | orbit radius | orbit at 1× (s) | spin (°/s at 1×) | tilt (°) |",
+           "|---|---|---|---|---|---|"]
+    for b in order:
+        r = rows[b]
+        if r["kind"] == "star":
+            out.append(f"| {r['name_en']} | {SUN_RADIUS} | — | — | 6 (Sun component) | — |")
+            continue
+        out.append(f"| {r['name_en']} | {body_radius(r)} | {orbit_radius(r, rows)} | {orbit_seconds(r):.1f} | "
+                   f"{spin_degrees(r):.1f} | {TILT.get(b, 0)} |")
+    return "\n".join(out)
+
+
+def generate():
+    rows, order = read_rows()
+    names = read_names()
+    files = shared_assets(rows, order)
+    files["resources/Solar/ObjectButton.prefab.json"] = object_button_template()
+    files["resources/Solar/RoundButton.prefab.json"] = round_button_template()
+    scene, _ = build_scene(rows, order, names)
+    files["scenes/solar_system.scene.json"] = scene
+    out = {k: v.encode("utf-8") for k, v in files.items()}
+    out["resources/Solar/UI/disc.png"] = disc_png()
+    return out
+
+
+def write(files, out_dir):
+    for rel, data in files.items():
+        path = os.path.join(out_dir, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--out", default=ASSETS)
+    p.add_argument("--check", action="store_true", help="compare with assets/ instead of writing")
+    p.add_argument("--table", action="store_true", help="print the figures table for the docs")
+    args = p.parse_args()
+    if args.table:
+        rows, order = read_rows()
+        print(table(rows, order))
+        return 0
+    files = generate()
+    if not args.check:
+        write(files, args.out)
+        return 0
+    with tempfile.TemporaryDirectory() as tmp:
+        write(files, tmp)
+        stale = [rel for rel in sorted(files)
+                 if not os.path.exists(os.path.join(ASSETS, rel))
+                 or not filecmp.cmp(os.path.join(tmp, rel), os.path.join(ASSETS, rel), shallow=False)]
+    generated = {os.path.normpath(rel) for rel in files}
+    solar = os.path.join(ASSETS, "resources", "Solar")
+    for folder, _, names in os.walk(solar):
+        for n in names:
+            rel = os.path.normpath(os.path.relpath(os.path.join(folder, n), ASSETS))
+            if rel not in generated:
+                stale.append(rel + " (not made by the tool)")
+    for rel in stale:
+        print("differs from tools/make_solar_scene.py: " + rel)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
