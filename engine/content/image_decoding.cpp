@@ -51,7 +51,7 @@ struct PngReader {
   std::string Failure() const { return std::string("damaged PNG: ") + (image.message[0] ? image.message : "unknown error"); }
 };
 
-bool DecodePng(const uint8_t* bytes, size_t size, Image* pixels, int* width, int* height, std::string* error) {
+bool DecodePng(const uint8_t* bytes, size_t size, DecodedImage* pixels, int* width, int* height, std::string* error) {
   PngReader png;
   if (!png_image_begin_read_from_memory(&png.image, bytes, size)) {
     *error = png.Failure();
@@ -107,7 +107,7 @@ struct JpegReader {
 
 // Only `jpeg` (reached through its address) changes between setjmp and a longjmp, so nothing the
 // error path reads is left indeterminate.
-bool DecodeJpeg(const uint8_t* bytes, size_t size, Image* pixels, int* width, int* height, std::string* error) {
+bool DecodeJpeg(const uint8_t* bytes, size_t size, DecodedImage* pixels, int* width, int* height, std::string* error) {
   JpegReader jpeg;
   if (setjmp(jpeg.errors.jump)) {
     *error = std::string("damaged JPEG: ") + jpeg.errors.message;
@@ -138,7 +138,7 @@ bool DecodeJpeg(const uint8_t* bytes, size_t size, Image* pixels, int* width, in
   return true;
 }
 
-bool Read(const uint8_t* bytes, size_t size, Image* pixels, int* width, int* height, std::string* error) {
+bool Read(const uint8_t* bytes, size_t size, DecodedImage* pixels, int* width, int* height, std::string* error) {
   if (!bytes || size == 0) {
     *error = "no picture data";
     return false;
@@ -167,9 +167,9 @@ ImageFormat SniffImageFormat(const uint8_t* bytes, size_t size) {
   return ImageFormat::Unknown;
 }
 
-bool DecodeImage(const uint8_t* bytes, size_t size, Image* out, std::string* error) {
+bool DecodeImage(const uint8_t* bytes, size_t size, DecodedImage* out, std::string* error) {
   std::string reason;
-  Image decoded;
+  DecodedImage decoded;
   int width = 0, height = 0;
   if (!Read(bytes, size, &decoded, &width, &height, &reason)) {
     if (error) *error = reason;

@@ -3,7 +3,7 @@
 // Every failure gives a reason in `error` (never empty); malformed, truncated or oversized files are
 // refused before any pixel memory is allocated, and nothing is printed or aborted by the decoders.
 //
-//   Image img;
+//   DecodedImage img;
 //   std::string error;
 //   if (!DecodeImage(bytes.data(), bytes.size(), &img, &error)) Debug::LogWarning("'" + file + "': " + error);
 //   int w, h;
@@ -20,7 +20,7 @@ namespace engine {
 inline constexpr int kMaxImageSide = 16384;
 inline constexpr uint64_t kMaxImagePixels = uint64_t(8192) * 8192;
 
-struct Image {
+struct DecodedImage {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes, top row first as stored in the file
 };
@@ -29,7 +29,7 @@ enum class ImageFormat { Png, Jpeg, Unknown };
 ImageFormat SniffImageFormat(const uint8_t* bytes, size_t size);
 
 // Decodes a whole picture; `out` is left untouched on failure. `error` may be nullptr.
-bool DecodeImage(const uint8_t* bytes, size_t size, Image* out, std::string* error);
+bool DecodeImage(const uint8_t* bytes, size_t size, DecodedImage* out, std::string* error);
 // Reads only the size from the picture's header, with the same checks on the size as DecodeImage.
 bool ReadImageSize(const uint8_t* bytes, size_t size, int* width, int* height, std::string* error);
 

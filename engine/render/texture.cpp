@@ -47,7 +47,7 @@ bool Texture::LoadImage(const std::vector<uint8_t>& bytes, std::string* error) {
 }
 
 bool Texture::LoadImage(const uint8_t* bytes, size_t size, std::string* error) {
-  Image image;
+  DecodedImage image;
   if (!DecodeImage(bytes, size, &image, error)) return false;
   // Files store the top row first; we keep the bottom row first, as texture coordinates count upwards.
   std::vector<uint8_t> rgba(image.rgba.size());

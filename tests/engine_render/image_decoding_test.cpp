@@ -136,7 +136,7 @@ Bytes TruncatedJpeg() {
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 TEST(ImageDecoding, PngAndJpegGiveRgbaTopRowFirst) {
-  Image png;
+  DecodedImage png;
   std::string error;
   Bytes bytes = Png4x2();
   ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), &png, &error)) << error;
@@ -144,7 +144,7 @@ TEST(ImageDecoding, PngAndJpegGiveRgbaTopRowFirst) {
   EXPECT_EQ(png.height, 2);
   EXPECT_EQ(png.rgba, Pixels4x2()) << "lossless, alpha kept, top row first";
 
-  Image jpeg;
+  DecodedImage jpeg;
   bytes = Jpeg16x8();
   ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), &jpeg, &error)) << error;
   ASSERT_EQ(jpeg.width, 16);
@@ -194,7 +194,7 @@ TEST(ImageDecoding, DamagedOrForeignPicturesAreRefusedWithTheirReason) {
       {"text", Text("not a png"), "not a readable PNG or JPEG picture", true},
   };
   for (const Case& c : cases) {
-    Image img;
+    DecodedImage img;
     img.width = 7;
     std::string error;
     testing::internal::CaptureStderr();
