@@ -182,5 +182,9 @@ void QualitySettings::SetQualityLevel(int level, bool) {
 const std::vector<std::string>& QualitySettings::names() { return A().qualityNames; }
 int QualitySettings::masterTextureLimit() { return A().masterTextureLimit; }
 void QualitySettings::set_masterTextureLimit(int l) { A().masterTextureLimit = std::max(0, l); }
+int QualitySettings::maxTextureSize() {
+  bool low = A().qualityLevel < kFirstFullTextureLevel || A().systemMemorySize <= kLowMemoryMb;
+  return low ? kLowTierTextureSize : 0;
+}
 
 }  // namespace engine

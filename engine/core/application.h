@@ -122,8 +122,16 @@ struct QualitySettings {
   static int GetQualityLevel();
   static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
   static const std::vector<std::string>& names();
+  // Mip levels dropped from every mip-mapped texture on upload: each halves both sides.
   static int masterTextureLimit();
   static void set_masterTextureLimit(int l);
+  // The largest side a texture keeps on the GPU: kLowTierTextureSize on the levels below "Simple" and on
+  // devices with kLowMemoryMb or less (a 2 GB phone runs out of memory with full-size planet maps);
+  // 0 when only the driver limits it.
+  static int maxTextureSize();
+  static constexpr int kLowTierTextureSize = 2048;
+  static constexpr int kLowMemoryMb = 2048;
+  static constexpr int kFirstFullTextureLevel = 2;
 };
 
 // Reads the device defaults from the OS: language and region from the locale (LC_ALL, LC_MESSAGES, LANG),

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,30 +11,75 @@
 
 namespace engine {
 
-Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+namespace {
+
+Mat4 LocalMatrix(const Transform& t) {
+  return glm::translate(Mat4(1), t.localPosition) * glm::mat4_cast(t.localRotation) * glm::scale(Mat4(1), t.localScale);
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
-
-Vec3 Transform::position() const {
-  return parent_ ? Vec3(parent_->localToWorldMatrix() * Vec4(localPosition, 1)) : localPosition;
+// Bitwise, so that a NaN still compares equal to itself and -0 differs from 0 as the results would.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+
+}  // namespace
+
+Mat4 LocalToWorldByWalk(const Transform& t) {
+  return t.parent() ? LocalToWorldByWalk(*t.parent()) * LocalMatrix(t) : LocalMatrix(t);
+}
+
+bool Transform::WorldIsCurrent(const WorldCache* up) const {
+  const WorldCache& c = world_;
+  return c.valid && (!up || up->stamp == c.parentStamp) && SameBits(c.localPosition, localPosition) &&
+         SameBits(c.localRotation, localRotation) && SameBits(c.localScale, localScale);
+}
+
+const Transform::WorldCache& Transform::World() const {
+  const WorldCache* up = parent_ ? &parent_->World() : nullptr;
+  WorldCache& c = world_;
+  if (WorldIsCurrent(up)) return c;
+  const Mat4 local = LocalMatrix(*this);
+  c.matrix = up ? up->matrix * local : local;
+  c.rotation = up ? up->rotation * localRotation : localRotation;
+  c.scale = up ? up->scale * localScale : localScale;
+  c.localPosition = localPosition;
+  c.localRotation = localRotation;
+  c.localScale = localScale;
+  c.parentStamp = up ? up->stamp : 0;
+  ++c.stamp;
+  c.valid = true;
+  c.hasInverse = false;
+  return c;
+}
+
+Mat4 Transform::localToWorldMatrix() const { return World().matrix; }
+
+Mat4 Transform::worldToLocalMatrix() const {
+  const WorldCache& c = World();
+  if (!c.hasInverse) {
+    world_.inverse = glm::inverse(c.matrix);
+    world_.hasInverse = true;
+  }
+  return c.inverse;
+}
+
+Vec3 Transform::position() const { return parent_ ? Vec3(World().matrix[3]) : localPosition; }
 
 void Transform::set_position(const Vec3& p) {
   localPosition = parent_ ? Vec3(parent_->worldToLocalMatrix() * Vec4(p, 1)) : p;
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat Transform::rotation() const { return parent_ ? World().rotation : localRotation; }
 
 void Transform::set_rotation(const Quat& q) {
   localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+Vec3 Transform::lossyScale() const { return parent_ ? World().scale : localScale; }
 
 void Transform::Detach() {
+  world_.valid = false;
   if (parent_) {
     std::erase(parent_->children_, this);
     parent_ = nullptr;
@@ -43,6 +89,7 @@ void Transform::Detach() {
 }
 
 void Transform::AttachTo(Transform* p, int index) {
+  world_.valid = false;
   parent_ = p;
   if (p) {
     auto& v = p->children_;

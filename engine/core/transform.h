@@ -1,11 +1,14 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
-// World values are computed from the parent chain when read.
+// World values are computed once and cached: a read checks that its own local values and its parent's
+// world values are those the cache was made from (a stamp each transform bumps when it recomputes), so
+// moving, turning or re-parenting anything refreshes exactly the subtree below it on its next read.
 //
 //   t->SetParent(other, /*worldPositionStays=*/false);
 //   t->Rotate({0, 90, 0});                    // own space
 //   t->RotateAround(sun, kUp, 10);            // about a point and world axis
 //   t->LookAt(target);
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -78,8 +81,38 @@ class Transform : public Component {
   friend class World;
   void AttachTo(Transform* p, int index = -1);
   void Detach();
+
+  // The local fields are plain members that many callers (and content reflection) write directly,
+  // so the cache keeps the values it was made from and compares them instead of relying on setters.
+  // Copies of a transform start with an empty cache.
+  struct WorldCache {
+    WorldCache() = default;
+    WorldCache(const WorldCache&) {}
+    WorldCache& operator=(const WorldCache&) {
+      valid = false;
+      return *this;
+    }
+    bool valid = false;
+    bool hasInverse = false;
+    uint64_t stamp = 0;        // bumped on every recomputation
+    uint64_t parentStamp = 0;  // the parent's stamp when computed
+    Vec3 localPosition{0};
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1};
+    Mat4 matrix{1}, inverse{1};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+  };
+  const WorldCache& World() const;
+  bool WorldIsCurrent(const WorldCache* parentWorld) const;
+
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldCache world_;
 };
+
+// The world matrix by composing the parent chain on every call, without the cache: the reference
+// that tests and benchmarks compare the cached values with.
+Mat4 LocalToWorldByWalk(const Transform& t);
 
 }  // namespace engine

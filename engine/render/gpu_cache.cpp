@@ -1,8 +1,10 @@
 #include "engine/render/gpu_cache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/render/shader_sources.h"
 
 namespace engine {
@@ -20,6 +22,37 @@ uint8_t ToByte(float v) { return uint8_t(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0
 
 bool Alive(const std::shared_ptr<bool>& life) { return life && *life; }
 
+int Halve(int side) { return std::max(1, side / 2); }
+
+// Halvings that honour the budget; dropped levels stop at a 1 x 1 picture.
+int HalvingsFor(int width, int height, int dropped, int maxSide) {
+  int n = 0;
+  auto halve = [&] {
+    width = Halve(width);
+    height = Halve(height);
+    ++n;
+  };
+  while (n < dropped && (width > 1 || height > 1)) halve();
+  while (maxSide > 0 && std::max(width, height) > maxSide) halve();
+  return n;
+}
+
+// Each pixel the mean of a 2 x 2 block; an odd last row or column is dropped, as GL's mip sizes do.
+std::vector<uint8_t> Halved(const uint8_t* rgba, int width, int height) {
+  const int w = Halve(width), h = Halve(height);
+  std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row0 = rgba + size_t(std::min(2 * y, height - 1)) * size_t(width) * 4;
+    const uint8_t* row1 = rgba + size_t(std::min(2 * y + 1, height - 1)) * size_t(width) * 4;
+    for (int x = 0; x < w; ++x) {
+      const size_t x0 = size_t(std::min(2 * x, width - 1)) * 4, x1 = size_t(std::min(2 * x + 1, width - 1)) * 4;
+      uint8_t* d = &out[(size_t(y) * size_t(w) + size_t(x)) * 4];
+      for (size_t c = 0; c < 4; ++c) d[c] = uint8_t((row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) / 4);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 GpuCache::GpuCache(GlApi& gl) : gl_(gl) {
@@ -29,6 +62,7 @@ GpuCache::GpuCache(GlApi& gl) : gl_(gl) {
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxDriverTextureSize_);
 }
 
 GpuCache::~GpuCache() {
@@ -105,15 +139,37 @@ GLuint GpuCache::TextureFor(const Texture* t) {
     g.version = 0;
   }
   if (!g.id) gl_.GenTextures(1, &g.id);
-  if (g.version != t->version()) Upload(g, *t);
+  const TextureBudget budget = CurrentTextureBudget();
+  if (g.version != t->version() || g.budget != budget || g.filter != t->filterMode) Upload(g, *t, budget);
   return g.id;
 }
 
-void GpuCache::Upload(GpuTexture& g, const Texture& t) {
+GpuTextureSize GpuCache::uploadedSize(const Texture* t) const {
+  auto it = textures_.find(t);
+  return it == textures_.end() ? GpuTextureSize{} : it->second.size;
+}
+
+TextureBudget GpuCache::CurrentTextureBudget() const {
+  int maxSide = QualitySettings::maxTextureSize();
+  // A picture larger than the driver takes would be refused outright: shrink it to fit instead.
+  if (maxDriverTextureSize_ > 0 && (maxSide == 0 || maxSide > maxDriverTextureSize_)) maxSide = maxDriverTextureSize_;
+  return {QualitySettings::masterTextureLimit(), maxSide};
+}
+
+void GpuCache::Upload(GpuTexture& g, const Texture& t, const TextureBudget& budget) {
+  const bool mips = t.filterMode == FilterMode::Trilinear;
+  int w = t.width(), h = t.height();
+  const uint8_t* pixels = t.pixels().data();
+  std::vector<uint8_t> reduced;
+  for (int n = HalvingsFor(w, h, mips ? budget.droppedLevels : 0, budget.maxSide); n > 0; --n) {
+    reduced = Halved(pixels, w, h);
+    pixels = reduced.data();
+    w = Halve(w);
+    h = Halve(h);
+  }
   gl_.BindTexture(GL_TEXTURE_2D, g.id);
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
-  bool mips = t.filterMode == FilterMode::Trilinear;
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   if (mips) gl_.GenerateMipmap(GL_TEXTURE_2D);
   GLint mag = t.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   GLint min = mips ? GL_LINEAR_MIPMAP_LINEAR : mag;
@@ -123,6 +179,9 @@ void GpuCache::Upload(GpuTexture& g, const Texture& t) {
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   g.version = t.version();
+  g.budget = budget;
+  g.filter = t.filterMode;
+  g.size = {w, h};
 }
 
 GLuint GpuCache::CoverageTextureFor(const void* owner, const std::shared_ptr<bool>& life, int size, const uint8_t* data,

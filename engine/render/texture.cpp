@@ -5,8 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include <stb_image.h>
-
+#include "engine/content/image_decoding.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 
@@ -48,22 +47,14 @@ bool Texture::LoadImage(const std::vector<uint8_t>& bytes, std::string* error) {
 }
 
 bool Texture::LoadImage(const uint8_t* bytes, size_t size, std::string* error) {
-  if (!bytes || size == 0 || size > size_t(INT32_MAX)) {
-    if (error) *error = "no image data";
-    return false;
-  }
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4);
-  if (!data) {
-    if (error) *error = std::string("not a readable PNG or JPEG picture (") + stbi_failure_reason() + ")";
-    return false;
-  }
+  DecodedImage image;
+  if (!DecodeImage(bytes, size, &image, error)) return false;
   // Files store the top row first; we keep the bottom row first, as texture coordinates count upwards.
-  std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
-  size_t row = size_t(w) * 4;
-  for (int y = 0; y < h; ++y) std::memcpy(&rgba[size_t(h - 1 - y) * row], data + size_t(y) * row, row);
-  stbi_image_free(data);
-  SetPixels(w, h, std::move(rgba));
+  std::vector<uint8_t> rgba(image.rgba.size());
+  const size_t row = size_t(image.width) * 4;
+  for (int y = 0; y < image.height; ++y)
+    std::memcpy(&rgba[size_t(image.height - 1 - y) * row], &image.rgba[size_t(y) * row], row);
+  SetPixels(image.width, image.height, std::move(rgba));
   return true;
 }
 

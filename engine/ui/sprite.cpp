@@ -1,17 +1,10 @@
 #include "engine/ui/sprite.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include <fstream>
+#include <iterator>
+#include <vector>
 
+#include "engine/content/image_decoding.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 
@@ -39,9 +32,12 @@ std::string ResourcePathOf(const std::string& file) {
 }  // namespace
 
 std::shared_ptr<Sprite> LoadSpriteFromPicture(const std::string& file) {
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info(file.c_str(), &w, &h, &channels)) {
-    Debug::LogError("Sprite: cannot read the picture '" + file + "': " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown format"));
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int w = 0, h = 0;
+  std::string error = "cannot open the file";
+  if (!in.is_open() || !ReadImageSize(bytes.data(), bytes.size(), &w, &h, &error)) {
+    Debug::LogWarning("Sprite: cannot read the picture '" + file + "': " + error);
     return nullptr;
   }
   return Sprite::Create(ResourcePathOf(file), float(w), float(h));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/camera.h"
@@ -37,6 +39,87 @@ TEST_F(TransformTest, ReparentingKeepsWorldPlacementOrLocalValues) {
   // Yaw 90 turns local +z to world +x; scale 2 doubles distances.
   ExpectNear(b->position(), Vec3(10, 0, 0) + Vec3(3 * 2, 2 * 2, -1 * 2));
   EXPECT_EQ(parent->childCount(), 2);
+}
+
+// Three generations: root → parent → child → grandchild, each offset and turned.
+struct Family {
+  Transform *root, *parent, *child, *grandchild;
+};
+
+Family MakeFamily(TransformTest& test) {
+  Family f{test.Make("root"), test.Make("parent"), test.Make("child"), test.Make("grandchild")};
+  f.parent->SetParent(f.root, false);
+  f.child->SetParent(f.parent, false);
+  f.grandchild->SetParent(f.child, false);
+  f.parent->localPosition = {1, 0, 0};
+  f.child->localPosition = {0, 1, 0};
+  f.child->set_localEulerAngles({0, 90, 0});
+  f.grandchild->localPosition = {0, 0, 1};
+  return f;
+}
+
+TEST_F(TransformTest, MovingAnAncestorMovesTheReadWorldPositionOfGrandchildren) {
+  Family f = MakeFamily(*this);
+  ExpectNear(f.grandchild->position(), {2, 1, 0});  // the child's yaw turns the grandchild's +z to +x
+  f.parent->localPosition = {5, 0, 0};  // a plain field write, after the grandchild's value was cached
+  ExpectNear(f.grandchild->position(), {6, 1, 0});
+  f.root->set_position({0, 10, 0});
+  f.root->localScale = {2, 2, 2};
+  ExpectNear(f.grandchild->position(), Vec3(0, 10, 0) + 2.0f * Vec3(6, 1, 0));
+  ExpectNear(f.grandchild->lossyScale(), {2, 2, 2});
+  f.child->localRotation = Quat(1, 0, 0, 0);
+  ExpectNear(f.grandchild->position(), Vec3(0, 10, 0) + 2.0f * Vec3(5, 1, 1));
+  ExpectNear(f.grandchild->forward(), {0, 0, 1});
+}
+
+TEST_F(TransformTest, ReparentingASubtreeKeepsItsWorldPlacement) {
+  Family f = MakeFamily(*this);
+  Transform* other = Make("other");
+  other->localPosition = {-3, 0, 4};
+  other->set_localEulerAngles({0, 45, 0});
+  const Vec3 before = f.grandchild->position();
+  const Vec3 forwardBefore = f.grandchild->forward();
+
+  f.child->SetParent(other, true);
+  ExpectNear(f.grandchild->position(), before);
+  ExpectNear(f.grandchild->forward(), forwardBefore);
+  other->localPosition += Vec3(0, 1, 0);
+  ExpectNear(f.grandchild->position(), before + Vec3(0, 1, 0));  // follows its new ancestor
+  f.parent->localPosition = {100, 0, 0};
+  ExpectNear(f.grandchild->position(), before + Vec3(0, 1, 0));  // and no longer its old one
+
+  f.child->SetParent(nullptr, false);
+  ExpectNear(f.grandchild->position(), f.child->localPosition + f.child->rotation() * Vec3(0, 0, 1));
+}
+
+// Random edits of local values and parents; every read agrees with composing the chain afresh.
+TEST_F(TransformTest, CachedWorldValuesAgreeWithTheParentChainAfterAnyEdit) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> coord(-5, 5);
+  std::vector<Transform*> all;
+  for (int i = 0; i < 24; ++i) {
+    all.push_back(Make("t"));
+    if (i > 0) all.back()->SetParent(all[size_t(rng() % size_t(i))], false);
+  }
+  for (int step = 0; step < 400; ++step) {
+    Transform* t = all[rng() % all.size()];
+    switch (rng() % 5) {
+      case 0: t->localPosition = {coord(rng), coord(rng), coord(rng)}; break;
+      case 1: t->set_localEulerAngles({coord(rng) * 30, coord(rng) * 30, coord(rng) * 30}); break;
+      case 2: t->localScale = Vec3(1.5f + coord(rng) * 0.2f); break;
+      case 3: t->set_position({coord(rng), coord(rng), coord(rng)}); break;
+      case 4: {
+        Transform* p = all[rng() % all.size()];
+        if (!p->IsChildOf(t)) t->SetParent(p, rng() % 2 == 0);
+        break;
+      }
+    }
+    Transform* probe = all[rng() % all.size()];
+    const Mat4 walk = LocalToWorldByWalk(*probe);
+    const float tolerance = 1e-3f * std::max(1.0f, glm::length(Vec3(walk[3])));
+    ExpectNear(probe->position(), Vec3(walk[3]), tolerance);
+    ExpectNear(probe->TransformVector({1, 2, 3}), Vec3(walk * Vec4(1, 2, 3, 0)), tolerance);
+  }
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTripAndAxesFollowTheConvention) {

@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <map>
 
-#include <stb_image.h>
-
 #include "engine/backends/input_script.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/render/texture.h"
 #include "frame_fixture.h"
 
 using namespace engine;
@@ -136,10 +135,10 @@ TEST_F(ScriptScreenshotTest, ScreenshotsAreTakenAfterTheirFrame) {
   EXPECT_TRUE(std::filesystem::exists(dir + "/frame 2.png")) << "paths may hold spaces";
   EXPECT_FALSE(std::filesystem::exists(dir + "/three.png"));
   rt.RunFrames(1);
-  int w = 0, h = 0, n = 0;
-  ASSERT_TRUE(stbi_info((dir + "/three.png").c_str(), &w, &h, &n));
-  EXPECT_EQ(w, 320);
-  EXPECT_EQ(h, 240);
+  auto shot = Texture::FromFile(dir + "/three.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 320);
+  EXPECT_EQ(shot->height(), 240);
   EXPECT_EQ(rt.GetService<InputScript>().screenshotsTaken(), 2);
 }
 

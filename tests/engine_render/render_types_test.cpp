@@ -4,13 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include <stb_image_write.h>
-
 #include "engine/content/resources.h"
 #include "engine/content/type_registry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_types.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/ui_engine_types.h"
 
 using namespace engine;
@@ -29,8 +28,8 @@ TEST(RenderTypes, MaterialsMeshesAndPicturesLoadFromResources) {
   std::filesystem::remove_all(data);
   std::string res = data + "/resources";
   std::filesystem::create_directories(res + "/Textures");
-  const uint8_t px[] = {255, 0, 0, 255, 0, 0, 255, 255};
-  ASSERT_TRUE(stbi_write_png((res + "/Textures/strip.png").c_str(), 2, 1, 4, px, 8));
+  const std::vector<uint8_t> px = {255, 0, 0, 255, 0, 0, 255, 255};
+  ASSERT_TRUE(WritePng(res + "/Textures/strip.png", 2, 1, 4, px, nullptr));
   Write(res + "/Materials/sun.asset.json",
         R"({"type": "Material", "fields": {"mainTexture": "Textures/strip", "emissionColor": [1, 1, 1],
             "mainTextureOffset": [0.25, 0], "blend": "Additive"}})");

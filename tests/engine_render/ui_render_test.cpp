@@ -3,12 +3,11 @@
 
 #include <filesystem>
 
-#include <stb_image_write.h>
-
 #include "engine/content/resources.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_types.h"
+#include "engine/render/screenshot.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -103,8 +102,8 @@ TEST_F(UiRenderTest, SpritePicturesAreDrawnTheRightWayUp) {
   // A 2 × 2 picture file: red, green on top; blue, white below.
   std::string data = std::string(ORRERY_BINARY_DIR) + "/test-data/ui-render";
   std::filesystem::create_directories(data + "/resources/Icons");
-  const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-  ASSERT_TRUE(stbi_write_png((data + "/resources/Icons/quads.png").c_str(), 2, 2, 4, px, 8));
+  const std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  ASSERT_TRUE(WritePng(data + "/resources/Icons/quads.png", 2, 2, 4, px, nullptr));
   rt.app.dataPath = data;
   RegisterEngineUiTypes(Types());
   RegisterRenderTypes(Types());
