@@ -1,14 +1,13 @@
 #include "services/bridge/native_bridge.h"
 
 #include "services/bridge/android_bridge.h"
+#include "services/bridge/bridge_for_platform.h"
 #include "services/bridge/log_only_bridge.h"
-#include "services/bridge/log_only_platform_name.h"
 #include "services/kiv_json.h"
 #include "services/kiv_logger.h"
 
 std::unique_ptr<INativeBridge> NativeBridge::MakeFor(engine::RuntimePlatform platform) {
-  if (platform == engine::RuntimePlatform::Android) return std::make_unique<AndroidBridge>();
-  return std::make_unique<LogOnlyBridge>(LogOnlyPlatformName(platform));
+  return MakeBridgeFor<INativeBridge, AndroidBridge, LogOnlyBridge>(platform);
 }
 
 INativeBridge& NativeBridge::Implementation() {
