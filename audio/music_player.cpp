@@ -2,6 +2,7 @@
 
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
+#include "engine/core/first_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -11,18 +12,10 @@
 bool MusicPlayer::Enabled() { return Settings::MusicEnabled(); }
 bool MusicPlayer::IsAvailable() { return Settings::MusicEnabled(); }
 
-void MusicPlayer::Awake() {
-  if (Instance && Instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  Init();
-}
+void MusicPlayer::Awake() { Init(); }
 
 void MusicPlayer::Init() {
-  Instance = this;
-  transform()->SetParent(nullptr);
-  engine::DontDestroyOnLoad(gameObject());
+  if (!engine::ClaimFirstInstance(Instance, this, engine::InstanceRoot::Detach)) return;
   LoadSounds();
   mode = MENU_MODE;
 }

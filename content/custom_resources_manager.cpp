@@ -9,6 +9,7 @@
 #include "engine/content/resources.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/application.h"
+#include "engine/core/first_instance.h"
 #include "engine/core/scene_manager.h"
 #include "engine/gui/gui.h"
 #include "engine/render/sprite_renderer.h"
@@ -47,12 +48,7 @@ void CustomResourcesManager::ResetForTests() {
 // ---- start-up ----
 
 void CustomResourcesManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
+  if (!engine::ClaimFirstInstance(Instance, this)) return;
 
   engine::GameObject* reader = engine::GameObject::Create("KivConfigsParser", gameObject()->scene());
   reader->AddComponent<KivParseJsonConfig>();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/application.h"
+#include "engine/core/first_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/net/web_request.h"
 
@@ -50,12 +51,7 @@ void KivParseJsonConfig::ResetForTests() {
 }
 
 void KivParseJsonConfig::Start() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  engine::DontDestroyOnLoad(gameObject());
+  if (!engine::ClaimFirstInstance(instance, this)) return;
   if (KivBuildParamsInside::_loaded && KivProjectInfoInside::_loaded) return;  // read once per process
   ReadFile(KivBuildParamsInside::KIV_BUILDS_FILE_NAME, true);
   ReadFile(KivProjectInfoInside::KIV_PROJECT_FILE_NAME, false);

@@ -6,6 +6,7 @@
 //   class Hud : public GenericSingletonClass<Hud> { ... };
 //   Hud::Instance()->Show();          // never null
 #include "engine/core/component.h"
+#include "engine/core/first_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -25,15 +26,7 @@ class GenericSingletonClass : public engine::Component {
     return instance.get();
   }
 
-  void Awake() override {
-    if (instance && instance.get() != static_cast<T*>(this)) {
-      duplicate_ = true;
-      engine::Destroy(gameObject());
-      return;
-    }
-    instance = static_cast<T*>(this);
-    engine::DontDestroyOnLoad(gameObject());
-  }
+  void Awake() override { duplicate_ = !engine::ClaimFirstInstance(instance, static_cast<T*>(this)); }
 
  protected:
   inline static engine::Ref<T> instance;

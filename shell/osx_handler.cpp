@@ -1,6 +1,7 @@
 #include "shell/osx_handler.h"
 
 #include "engine/core/application.h"
+#include "engine/core/first_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_style.h"
@@ -10,13 +11,11 @@ OSXHandler::~OSXHandler() = default;
 
 // Detached before it is marked: marking keeps a whole root alive, and only this object should stay.
 void OSXHandler::Awake() {
-  if (engine::Application::platform() != engine::RuntimePlatform::OSXPlayer || (Instance && Instance.get() != this)) {
+  if (engine::Application::platform() != engine::RuntimePlatform::OSXPlayer) {
     engine::Destroy(gameObject());
     return;
   }
-  Instance = this;
-  transform()->SetParent(nullptr);
-  engine::DontDestroyOnLoad(gameObject());
+  if (!engine::ClaimFirstInstance(Instance, this, engine::InstanceRoot::Detach)) return;
   style = std::make_unique<engine::GUIStyle>(engine::GUI::skin().label);
   style->normal.textColor = color;
 }

@@ -6,6 +6,7 @@
 //   if (auto* p = MusicPlayer::Instance()) p->Play();
 //   void MusicPlayer::Awake() { PersistentSingleton::Awake(); if (isDuplicate()) return; ... }
 #include "engine/core/component.h"
+#include "engine/core/first_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
@@ -15,15 +16,7 @@ class PersistentSingleton : public engine::Component {
   // The live instance, or nullptr (also after it was destroyed).
   static T* Instance() { return instance_.get(); }
 
-  void Awake() override {
-    if (instance_ && instance_.get() != static_cast<T*>(this)) {
-      duplicate_ = true;
-      engine::Destroy(gameObject());
-      return;
-    }
-    instance_ = static_cast<T*>(this);
-    engine::DontDestroyOnLoad(gameObject());
-  }
+  void Awake() override { duplicate_ = !engine::ClaimFirstInstance(instance_, static_cast<T*>(this)); }
 
  protected:
   // True when this copy lost to an earlier instance and is being removed.

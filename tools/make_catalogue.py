@@ -8,7 +8,10 @@
     catalogue/credits.txt                   the sources of the figures
     user_loc.xml                            names, descriptions and parameter words (an extension table)
 
-    tools/make_catalogue.py [--csv tools/catalogue_data/solar_system.csv]
+    tools/make_catalogue.py [--csv tools/catalogue_data/solar_system.csv] [--resources DIR]
+
+--resources writes the same files under another folder (default assets/resources), e.g. to compare a fresh
+run with the files in the tree.
 
 The figures come from tools/catalogue_data/solar_system.csv (a copy of the shared facts table, with a
 source per row); texts from catalogue_texts.py. The checks of the table's notes run first and stop the
@@ -478,9 +481,13 @@ def write_string_table(out):
 
 
 def main():
+    global RESOURCES, OUT
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--csv", default=DEFAULT_CSV)
+    parser.add_argument("--resources", default=RESOURCES, help="the folder to write into")
     args = parser.parse_args()
+    RESOURCES = os.path.abspath(args.resources)
+    OUT = os.path.join(RESOURCES, "catalogue")
     rows = read_rows(args.csv)
     problems = check_rows(rows) + check_descriptions()
     if problems:

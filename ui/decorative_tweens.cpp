@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui_tween/ui_tweens.h"
 
 void TweenAlpha::Start() {
   rectTransform = engine::AsRect(transform());
@@ -14,8 +15,8 @@ void TweenAlpha::Start() {
 engine::Coroutine TweenAlpha::Run() {
   co_await engine::WaitForSeconds{startWait};
   engine::Tween t;
-  if (auto* group = GetComponent<engine::CanvasGroup>()) t = engine::Tweens::Fade(group, targetAlpha, time);
-  else if (auto* graphic = GetComponent<engine::Graphic>()) t = engine::Tweens::Fade(graphic, targetAlpha, time);
+  if (auto* group = GetComponent<engine::CanvasGroup>()) t = engine::UiTweens::Fade(group, targetAlpha, time);
+  else if (auto* graphic = GetComponent<engine::Graphic>()) t = engine::UiTweens::Fade(graphic, targetAlpha, time);
   else engine::Debug::LogWarning("TweenAlpha on '" + gameObject()->name() + "': nothing with an opacity to fade.");
   t.SetLoops(-1, engine::LoopType::Yoyo);
 }

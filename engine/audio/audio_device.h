@@ -1,7 +1,7 @@
 #pragma once
 // Where the mix goes. The silent device only moves playing positions on by each frame's real
-// time (deterministic, for headless runs and tests); the SDL device plays the mix on SDL's audio
-// device from SDL's audio thread, whose environment (SDL_AUDIODRIVER, ...) chooses the driver.
+// time (deterministic, for headless runs and tests); the SDL device (engine/backends) plays the mix on
+// SDL's audio device from SDL's audio thread, whose environment (SDL_AUDIODRIVER, ...) chooses the driver.
 #include <string>
 
 namespace engine {

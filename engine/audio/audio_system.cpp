@@ -1,12 +1,18 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/sdl_audio_device.h"
 #include "engine/audio/silent_audio_device.h"
 
 namespace engine {
+
+namespace {
+std::atomic<AudioSystem::DeviceOpener> g_sdlOpener{nullptr};
+}  // namespace
+
+void AudioSystem::SetSdlDeviceOpener(DeviceOpener open) { g_sdlOpener = open; }
 
 AudioSystem::AudioSystem()
     : mixer_(std::make_shared<Mixer>()), device_(std::make_unique<SilentAudioDevice>(mixer_)) {}
@@ -24,14 +30,13 @@ bool AudioSystem::SetDevice(AudioDeviceKind kind) {
     device_ = std::make_unique<SilentAudioDevice>(mixer_);
     return true;
   }
-  std::string error;
-  auto sdl = SdlAudioDevice::Open(mixer_, &error);
+  std::string error = "no SDL audio device in this build";
+  DeviceOpener open = g_sdlOpener;
+  auto sdl = open ? open(mixer_, &error) : nullptr;
   if (!sdl) {
     Debug::LogWarning("AudioSystem: " + error + "; playing silently");
     return false;
   }
-  Debug::Log("AudioSystem: SDL audio on driver '" + sdl->driver() + "' at " + std::to_string(sdl->sampleRate()) +
-             " Hz");
   device_ = std::move(sdl);
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The per-runtime audio service: the mixer, the output device and the sources.
-// A runtime starts with the silent device; the application switches to SDL for real sound.
+// A runtime starts with the silent device; the application switches to SDL for real sound. The SDL
+// device lives with the other SDL backends (engine/backends), which install its opener here.
 //
 //   auto& audio = engine::Runtime::Current().GetService<engine::AudioSystem>();
 //   audio.SetDevice(engine::AudioDeviceKind::Sdl);   // false (and silent stays) when SDL audio cannot open
@@ -25,6 +26,11 @@ class AudioSystem : public Service {
   static AudioSystem& Current();
 
   bool SetDevice(AudioDeviceKind kind);
+
+  // How SetDevice(AudioDeviceKind::Sdl) opens the device: nullptr and *error when it cannot. Process-wide;
+  // without one, SDL sound is unavailable and SetDevice says so.
+  using DeviceOpener = std::unique_ptr<AudioDevice> (*)(std::shared_ptr<Mixer> mixer, std::string* error);
+  static void SetSdlDeviceOpener(DeviceOpener open);
   AudioDeviceKind device() const { return device_->kind(); }
   int sampleRate() const { return device_->sampleRate(); }
   const std::shared_ptr<Mixer>& mixer() const { return mixer_; }

@@ -1,5 +1,6 @@
 #include "engine/backends/display.h"
 
+#include "engine/backends/sdl_audio_device.h"
 #include "engine/backends/user_folders.h"
 #include "engine/core/log.h"
 #include "engine/render/font_library.h"
@@ -14,6 +15,7 @@ bool Display::Open(const DisplayOptions& options) {
   Close();
   options_ = options;
   runtime_ = &Runtime::Current();
+  InstallSdlAudioDevice();  // the application's sound goes through SDL like its window
   // Layout measures with the real glyphs whether or not anything gets drawn.
   FontLibrary& fonts = runtime_->GetService<FontLibrary>();
   if (fonts.EnsureLoaded()) fonts.InstallMeasure(runtime_->GetService<TextMeasure>());

@@ -33,7 +33,8 @@ class Display : public Service {
   static Display& Current() { return Runtime::Current().GetService<Display>(); }
 
   // Opens the window (or the offscreen surface) and the renderer; sets the screen size. False with
-  // one warning when there is no usable GL driver: frames then run without drawing.
+  // one warning when there is no usable GL driver: frames then run without drawing. Either way it
+  // installs the SDL audio device, so AudioSystem::SetDevice(AudioDeviceKind::Sdl) can open it after.
   bool Open(const DisplayOptions& options);
   void Close();
   bool drawing() const { return renderer_ != nullptr; }

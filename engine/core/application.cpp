@@ -4,6 +4,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#if __has_include(<ifaddrs.h>)
+#include <ifaddrs.h>
+#include <net/if.h>
+#define ORRERY_HAS_IFADDRS 1
+#endif
 #include <sstream>
 #include <utility>
 
@@ -129,6 +134,42 @@ void FillAppInfoFromOS(AppInfo& info) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::string base = (xdg && *xdg) ? xdg : std::string(home ? home : "/tmp") + "/.local/share";
   info.persistentDataPath = base + "/" + info.productName;
+#ifdef ORRERY_HAS_IFADDRS
+  info.reachability.interfaces = ListNetworkInterfaces;
+#endif
+}
+
+NetworkReachability ReachabilityOf(const std::vector<NetworkInterface>& interfaces) {
+  for (const NetworkInterface& i : interfaces)
+    if (i.up && !i.loopback) return NetworkReachability::ReachableViaLocalAreaNetwork;
+  return NetworkReachability::NotReachable;
+}
+
+std::vector<NetworkInterface> ListNetworkInterfaces() {
+  std::vector<NetworkInterface> out;
+#ifdef ORRERY_HAS_IFADDRS
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return out;
+  // One entry per address; an interface counts once, up when any of its entries says so.
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    if (!a->ifa_name) continue;
+    auto it = std::find_if(out.begin(), out.end(), [a](const NetworkInterface& i) { return i.name == a->ifa_name; });
+    if (it == out.end()) it = out.insert(out.end(), NetworkInterface{a->ifa_name, false, false});
+    it->up = it->up || ((a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING));
+    it->loopback = it->loopback || (a->ifa_flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(list);
+#endif
+  return out;
+}
+
+NetworkReachability ReachabilityProbe::Read(double now) {
+  if (!interfaces) return NetworkReachability::ReachableViaLocalAreaNetwork;
+  if (!measuredAt_ || now - *measuredAt_ >= refreshSeconds || now < *measuredAt_) {
+    last_ = ReachabilityOf(interfaces());
+    measuredAt_ = now;
+  }
+  return last_;
 }
 
 static AppInfo& A() { return Runtime::Current().app; }
@@ -144,7 +185,11 @@ const std::string& Application::dataPath() { return A().dataPath; }
 const std::string& Application::persistentDataPath() { return A().persistentDataPath; }
 SystemLanguage Application::systemLanguage() { return A().systemLanguage; }
 bool Application::isFocused() { return A().isFocused; }
-NetworkReachability Application::internetReachability() { return A().internetReachability; }
+NetworkReachability Application::internetReachability() {
+  AppInfo& app = A();
+  if (app.internetReachability) return *app.internetReachability;
+  return app.reachability.Read(Runtime::Current().time.realtimeSinceStartup);
+}
 void Application::Quit(int status) {
   if (A().quitRequested) return;  // the first request decides the exit status
   A().quitRequested = true;

@@ -4,6 +4,8 @@
 //   if (Application::platform() == RuntimePlatform::Android) ...
 //   Application::Quit(1);                          // the run ends after this frame with status 1
 //   Screen::width(); Screen::set_sleepTimeout(SleepTimeout::NeverSleep);
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,31 @@ struct Resolution {
   int width = 0, height = 0, refreshRate = 60;
 };
 
+// A network interface as the reachability check sees it.
+struct NetworkInterface {
+  std::string name;
+  bool up = false;        // administratively up and with a carrier
+  bool loopback = false;
+};
+
+// Reachable (over the local network) when an interface other than loopback is up.
+NetworkReachability ReachabilityOf(const std::vector<NetworkInterface>& interfaces);
+// This machine's interfaces (getifaddrs); empty where the system cannot list them.
+std::vector<NetworkInterface> ListNetworkInterfaces();
+
+// Measures the reachability from a list of interfaces, at most once per refreshSeconds of real time.
+// Without a list (a runtime that does not look, as in tests) the network counts as reachable.
+struct ReachabilityProbe {
+  std::function<std::vector<NetworkInterface>()> interfaces;
+  double refreshSeconds = 3;
+
+  NetworkReachability Read(double now);
+
+ private:
+  NetworkReachability last_ = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::optional<double> measuredAt_;
+};
+
 struct AppInfo {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   bool isEditor = false;
@@ -59,7 +86,10 @@ struct AppInfo {
   std::string regionCode;          // two letters, e.g. "RU"; may be empty
   int systemMemorySize = 4096;     // megabytes
   bool isFocused = true;
-  NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  // What Application::internetReachability() answers: a fixed value when set (tests pin it, e.g. to
+  // NotReachable), otherwise the probe's measurement.
+  std::optional<NetworkReachability> internetReachability;
+  ReachabilityProbe reachability;
   bool runInBackground = true;
 
   // Screen.
@@ -135,7 +165,8 @@ struct QualitySettings {
 };
 
 // Reads the device defaults from the OS: language and region from the locale (LC_ALL, LC_MESSAGES, LANG),
-// memory size from /proc/meminfo, folders from XDG.
+// memory size from /proc/meminfo, folders from XDG; the reachability is measured from the machine's
+// network interfaces from then on.
 void FillAppInfoFromOS(AppInfo& info);
 
 }  // namespace engine

@@ -1,13 +1,11 @@
 #pragma once
-// Tweens of UI and transform values. Each animates from the value the target has when the tween starts
-// (after its delay) to `to` over `duration` seconds; it stops by itself once the target is destroyed.
+// Tweens of transform values (and, through To, of anything else; the UI ones are UiTweens in
+// engine/ui_tween). Each animates from the value the target has when the tween starts (after its delay)
+// to `to` over `duration` seconds; it stops by itself once the target is destroyed.
 //
-//   Tweens::Fade(canvasGroup, 1, 0.5f);                            // group opacity
-//   Tweens::Fade(image, 0.2f, 1).SetLoops(-1, LoopType::Yoyo);     // an image's colour alpha, pulsing
-//   Tweens::Scale(rt, {1.2f, 1.2f, 1}, 0.3f);
-//   Tweens::AnchorPos(rt, {0, -40}, 1).OnComplete([] { ... });
+//   Tweens::Scale(t, {1.2f, 1.2f, 1}, 0.3f).OnComplete([] { ... });
 //   Tweens::MoveLocalX(t, 300, 10).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
-//   Tweens::Kill(rt);                                              // every tween of that target
+//   Tweens::Kill(t);                                               // every tween of that target
 #include <functional>
 #include <memory>
 
@@ -18,9 +16,6 @@
 
 namespace engine {
 
-class CanvasGroup;
-class Graphic;
-class RectTransform;
 class Transform;
 
 struct Tweens {
@@ -37,10 +32,7 @@ struct Tweens {
     return TweenRunner::Current().Add(std::move(s));
   }
 
-  static Tween Fade(CanvasGroup* group, float to, float duration);
-  static Tween Fade(Graphic* graphic, float to, float duration);
   static Tween Scale(Transform* t, Vec3 to, float duration);
-  static Tween AnchorPos(RectTransform* rt, Vec2 to, float duration);
   static Tween LocalMove(Transform* t, Vec3 to, float duration);
   static Tween MoveLocalX(Transform* t, float to, float duration);
 

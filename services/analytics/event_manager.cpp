@@ -1,5 +1,6 @@
 #include "services/analytics/event_manager.h"
 
+#include "engine/core/first_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -27,13 +28,8 @@ void EventManager::Start() {
 
 void EventManager::Initialize() {
   if (initialized_) return;
-  if (Instance && Instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
+  if (!engine::ClaimFirstInstance(Instance, this)) return;
   initialized_ = true;
-  Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
   NativeBridge::StartApp();
   if (customCodeEnable) {
     TakeMirrors();

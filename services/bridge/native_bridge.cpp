@@ -1,14 +1,13 @@
 #include "services/bridge/native_bridge.h"
 
 #include "services/bridge/android_bridge.h"
+#include "services/bridge/bridge_for_platform.h"
 #include "services/bridge/log_only_bridge.h"
-#include "services/bridge/log_only_platform_name.h"
 #include "services/kiv_json.h"
 #include "services/kiv_logger.h"
 
 std::unique_ptr<INativeBridge> NativeBridge::MakeFor(engine::RuntimePlatform platform) {
-  if (platform == engine::RuntimePlatform::Android) return std::make_unique<AndroidBridge>();
-  return std::make_unique<LogOnlyBridge>(LogOnlyPlatformName(platform));
+  return MakeBridgeFor<INativeBridge, AndroidBridge, LogOnlyBridge>(platform);
 }
 
 INativeBridge& NativeBridge::Implementation() {
@@ -45,21 +44,21 @@ bool NativeBridge::IsRewardedVideoReady() { return Implementation().IsRewardedVi
 bool NativeBridge::IsCommercialReady() { return Implementation().IsCommercialReady(); }
 int NativeBridge::GetBannerWidth() { return Implementation().GetBannerWidth(); }
 int NativeBridge::GetBannerHeight() { return Implementation().GetBannerHeight(); }
-void NativeBridge::ShowPolicyContent() { Implementation().ShowPolicyContent(); }
-void NativeBridge::ShowRegisterPolicyContent() { Implementation().ShowRegisterPolicyContent(); }
-std::string NativeBridge::GetPrivacyUrl() { return Implementation().GetPrivacyUrl(); }
-std::string NativeBridge::GetEulaUrl() { return Implementation().GetEulaUrl(); }
-std::string NativeBridge::GetTosUrl() { return Implementation().GetTosUrl(); }
-std::string NativeBridge::GetRegisterText() { return Implementation().GetRegisterText(); }
-bool NativeBridge::IsPolicyReady() { return Implementation().IsPolicyReady(); }
-void NativeBridge::StartGDPR() { Implementation().StartGDPR(); }
-bool NativeBridge::IsPolicyShown() { return Implementation().IsPolicyShown(); }
-bool NativeBridge::IsBasePolicyRequired() { return Implementation().IsBasePolicyRequired(); }
-bool NativeBridge::IsRegisterPolicyRequired() { return Implementation().IsRegisterPolicyRequired(); }
-bool NativeBridge::IsBasePolicyAccepted() { return Implementation().IsBasePolicyAccepted(); }
-bool NativeBridge::IsRegisterPolicyAccepted() { return Implementation().IsRegisterPolicyAccepted(); }
-bool NativeBridge::IsRegisterPolicyRevoked() { return Implementation().IsRegisterPolicyRevoked(); }
-std::string NativeBridge::GetPolicyError() { return Implementation().GetPolicyError(); }
+void PolicyCalls::ShowPolicyContent() { NativeBridge::Implementation().ShowPolicyContent(); }
+void PolicyCalls::ShowRegisterPolicyContent() { NativeBridge::Implementation().ShowRegisterPolicyContent(); }
+std::string PolicyCalls::GetPrivacyUrl() { return NativeBridge::Implementation().GetPrivacyUrl(); }
+std::string PolicyCalls::GetEulaUrl() { return NativeBridge::Implementation().GetEulaUrl(); }
+std::string PolicyCalls::GetTosUrl() { return NativeBridge::Implementation().GetTosUrl(); }
+std::string PolicyCalls::GetRegisterText() { return NativeBridge::Implementation().GetRegisterText(); }
+bool PolicyCalls::IsPolicyReady() { return NativeBridge::Implementation().IsPolicyReady(); }
+void PolicyCalls::StartGDPR() { NativeBridge::Implementation().StartGDPR(); }
+bool PolicyCalls::IsPolicyShown() { return NativeBridge::Implementation().IsPolicyShown(); }
+bool PolicyCalls::IsBasePolicyRequired() { return NativeBridge::Implementation().IsBasePolicyRequired(); }
+bool PolicyCalls::IsRegisterPolicyRequired() { return NativeBridge::Implementation().IsRegisterPolicyRequired(); }
+bool PolicyCalls::IsBasePolicyAccepted() { return NativeBridge::Implementation().IsBasePolicyAccepted(); }
+bool PolicyCalls::IsRegisterPolicyAccepted() { return NativeBridge::Implementation().IsRegisterPolicyAccepted(); }
+bool PolicyCalls::IsRegisterPolicyRevoked() { return NativeBridge::Implementation().IsRegisterPolicyRevoked(); }
+std::string PolicyCalls::GetPolicyError() { return NativeBridge::Implementation().GetPolicyError(); }
 void NativeBridge::CheckInternetAccess(const std::string& url) { Implementation().CheckInternetAccess(url); }
 void NativeBridge::StartInternetChecking(const std::string& url, int timeInterval) { Implementation().StartInternetChecking(url, timeInterval); }
 void NativeBridge::StopInternetChecking() { Implementation().StopInternetChecking(); }

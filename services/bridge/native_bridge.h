@@ -12,8 +12,9 @@
 
 #include "engine/core/application.h"
 #include "services/bridge/i_native_bridge.h"
+#include "services/bridge/policy_calls.h"
 
-class NativeBridge {
+class NativeBridge : public PolicyCalls {
  public:
   // The implementation for a platform.
   static std::unique_ptr<INativeBridge> MakeFor(engine::RuntimePlatform platform);
@@ -46,21 +47,7 @@ class NativeBridge {
   static bool IsCommercialReady();
   static int GetBannerWidth();
   static int GetBannerHeight();
-  static void ShowPolicyContent();
-  static void ShowRegisterPolicyContent();
-  static std::string GetPrivacyUrl();
-  static std::string GetEulaUrl();
-  static std::string GetTosUrl();
-  static std::string GetRegisterText();
-  static bool IsPolicyReady();
-  static void StartGDPR();
-  static bool IsPolicyShown();
-  static bool IsBasePolicyRequired();
-  static bool IsRegisterPolicyRequired();
-  static bool IsBasePolicyAccepted();
-  static bool IsRegisterPolicyAccepted();
-  static bool IsRegisterPolicyRevoked();
-  static std::string GetPolicyError();
+  // The privacy and terms calls come from PolicyCalls.
   static void CheckInternetAccess(const std::string& url);
   static void StartInternetChecking(const std::string& url, int timeInterval);
   static void StopInternetChecking();

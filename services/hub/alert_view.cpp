@@ -1,14 +1,10 @@
 #include "services/hub/alert_view.h"
 
+#include "engine/core/first_instance.h"
 #include "engine/core/log.h"
 
 void AlertView::Awake() {
-  if (Instance && Instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
+  if (!engine::ClaimFirstInstance(Instance, this)) return;
   Notification::Awake();
 }
 

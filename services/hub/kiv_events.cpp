@@ -1,5 +1,6 @@
 #include "services/hub/kiv_events.h"
 
+#include "engine/core/first_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -61,13 +62,8 @@ void KivEvents::Awake() {
 
 void KivEvents::Initialize() {
   if (initialized_) return;
-  if (Instance && Instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
+  if (!engine::ClaimFirstInstance(Instance, this)) return;
   initialized_ = true;
-  Instance = this;
-  engine::DontDestroyOnLoad(gameObject());
   gameObject()->set_name(GAME_OBJECT_NAME);
   currentGameObjectName = GAME_OBJECT_NAME;
   if (customCodeEnable) ApplyMirrors();

@@ -1,7 +1,15 @@
-// The shipped catalogue: the Solar System's tree, its records and how a panel shows one of them.
+// The shipped catalogue: the Solar System's tree, its records, how a panel shows one of them, and that its files
+// are what the generator writes from the facts table.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,16 +28,39 @@
 
 namespace {
 
-// Each moon and the body it belongs under.
-const std::map<std::string, std::string> kMoons = {
-    {"moon", "earth"},      {"phobos", "mars"},       {"deimos", "mars"},       {"io", "jupiter"},
-    {"europa", "jupiter"},  {"ganymede", "jupiter"},  {"callisto", "jupiter"},  {"mimas", "saturn"},
-    {"enceladus", "saturn"}, {"tethys", "saturn"},    {"dione", "saturn"},      {"rhea", "saturn"},
-    {"titan", "saturn"},    {"iapetus", "saturn"},    {"miranda", "uranus"},    {"ariel", "uranus"},
-    {"umbriel", "uranus"},  {"titania", "uranus"},    {"oberon", "uranus"},     {"triton", "neptune"},
-    {"charon", "pluto"}};
-const std::vector<std::string> kPlanets = {"mercury", "venus", "earth", "mars", "jupiter",
-                                           "saturn",  "uranus", "neptune", "pluto"};
+namespace fs = std::filesystem;
+
+const fs::path kSource = ORRERY_SOURCE_DIR;
+
+// The rows of the sourced facts table the catalogue is generated from, as column -> text. Quoted fields
+// may hold commas and doubled quotes; no field spans lines.
+std::vector<std::map<std::string, std::string>> FactsTable() {
+  std::ifstream in(kSource / "tools" / "catalogue_data" / "solar_system.csv");
+  auto split = [](const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+      char c = line[i];
+      if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
+      else if (c == '"') quoted = !quoted;
+      else if (c == ',' && !quoted) fields.emplace_back();
+      else if (c != '\r') fields.back() += c;
+    }
+    return fields;
+  };
+  std::string line;
+  std::getline(in, line);
+  const std::vector<std::string> columns = split(line);
+  std::vector<std::map<std::string, std::string>> rows;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::vector<std::string> fields = split(line);
+    EXPECT_EQ(fields.size(), columns.size()) << line;
+    auto& row = rows.emplace_back();
+    for (size_t i = 0; i < columns.size() && i < fields.size(); ++i) row[columns[i]] = fields[i];
+  }
+  return rows;
+}
 
 class CatalogueAssets : public ::testing::Test {
  protected:
@@ -58,33 +89,84 @@ class CatalogueAssets : public ::testing::Test {
   std::shared_ptr<StarsSystemSpaceObject> system;
 };
 
-TEST_F(CatalogueAssets, TheSolarSystemTreeHoldsEveryBodyUnderTheRightParent) {
+TEST_F(CatalogueAssets, TheSolarSystemTreeHoldsEveryBodyOfTheFactsTableUnderItsParent) {
+  const auto rows = FactsTable();
+  ASSERT_FALSE(rows.empty());
   ASSERT_TRUE(system);
   EXPECT_EQ(system->GetRootSpaceObject(), nullptr);
   std::map<std::string, std::shared_ptr<AbstractSpaceObject>> bodies;
   Collect(system, bodies);
-  EXPECT_EQ(bodies.size(), 31u);
+  EXPECT_EQ(bodies.size(), rows.size());
+
+  // The table's stars sit directly under the system, everything else under the body it names.
+  std::vector<std::pair<double, std::string>> aroundTheSun;
+  for (const auto& row : rows) {
+    const std::string& id = row.at("id");
+    const std::string& kind = row.at("kind");
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(bodies.count(id));
+    const auto& body = bodies[id];
+    const bool star = kind == "star", planet = kind == "planet" || kind == "dwarf_planet", moon = kind == "moon";
+    EXPECT_TRUE(star || planet || moon) << "unknown kind " << kind;
+    EXPECT_EQ(star, std::dynamic_pointer_cast<StarSpaceObject>(body) != nullptr);
+    EXPECT_EQ(planet, std::dynamic_pointer_cast<PlanetSpaceObject>(body) != nullptr);
+    EXPECT_EQ(moon, std::dynamic_pointer_cast<SatelliteSpaceObject>(body) != nullptr);
+    auto parent = body->GetRootSpaceObject();
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(parent->GetId(), row.at("parent").empty() ? system->GetId() : row.at("parent"));
+    if (row.at("parent") == "sun") aroundTheSun.emplace_back(std::stod(row.at("mean_distance_from_parent_km")), id);
+  }
 
   ASSERT_EQ(system->GetChildrenCount(), 1);
   auto sun = std::dynamic_pointer_cast<StarSpaceObject>(system->GetChildrens()[0]);
   ASSERT_TRUE(sun);
-  std::vector<std::string> planets;
+  std::sort(aroundTheSun.begin(), aroundTheSun.end());
+  std::vector<std::string> expected, planets;
+  for (auto& [distance, id] : aroundTheSun) expected.push_back(id);
   for (auto& p : sun->GetChildrens()) planets.push_back(p->GetId());
-  EXPECT_EQ(planets, kPlanets);  // in order from the Sun
-  for (auto& [moon, planet] : kMoons) {
-    ASSERT_TRUE(bodies.count(moon)) << moon;
-    EXPECT_TRUE(std::dynamic_pointer_cast<SatelliteSpaceObject>(bodies[moon])) << moon;
-    auto parent = bodies[moon]->GetRootSpaceObject();
-    ASSERT_TRUE(parent) << moon;
-    EXPECT_EQ(parent->GetId(), planet) << moon;
-    EXPECT_TRUE(std::dynamic_pointer_cast<PlanetSpaceObject>(parent)) << moon;
-  }
+  EXPECT_EQ(planets, expected) << "in order from the Sun";
+
   for (auto& [id, o] : bodies) {
     ASSERT_TRUE(o->GetIcon()) << id;
     EXPECT_EQ(o->GetIcon()->width(), 64) << id;
     EXPECT_EQ(o->GetName(), "obj_" + id + "_name");
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every file of the shipped catalogue is what its generator writes from the facts table today: nobody
+// edited a generated file by hand, and nobody changed the table or the generator without running it.
+TEST(CatalogueGenerator, TheShippedFilesAreWhatTheGeneratorWrites) {
+  if (std::system("command -v python3 > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+  const fs::path out = fs::temp_directory_path() /
+                       ("orrery-catalogue-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}()));
+  const std::string cmd = "python3 '" + (kSource / "tools" / "make_catalogue.py").string() + "' --resources '" +
+                          out.string() + "' > '" + out.string() + ".log' 2>&1";
+  const int status = std::system(cmd.c_str());
+  std::ifstream logFile(out.string() + ".log");
+  const std::string log{std::istreambuf_iterator<char>(logFile), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(status, 0) << log;
+
+  auto read = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
+  auto filesUnder = [](const fs::path& root) {
+    std::set<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+      if (e.is_regular_file()) files.insert(fs::relative(e.path(), root).string());
+    return files;
+  };
+  const fs::path shipped = kSource / "assets" / "resources";
+  const std::set<std::string> generated = filesUnder(out / "catalogue");
+  EXPECT_EQ(generated, filesUnder(shipped / "catalogue"));
+  EXPECT_GT(generated.size(), 0u);
+  for (const std::string& f : generated)
+    EXPECT_TRUE(read(out / "catalogue" / f) == read(shipped / "catalogue" / f)) << "catalogue/" << f << " differs";
+  EXPECT_TRUE(read(out / "user_loc.xml") == read(shipped / "user_loc.xml")) << "user_loc.xml differs";
+
+  fs::remove_all(out);
+  fs::remove(out.string() + ".log");
 }
 
 TEST_F(CatalogueAssets, EveryObjectHasOneRecordAndEveryRecordNamesAnObject) {

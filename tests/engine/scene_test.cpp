@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/first_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
@@ -87,6 +88,38 @@ TEST_F(SceneTest, SurvivorsOutliveSceneChangesWithTheirChildren) {
   EXPECT_TRUE(c);
   EXPECT_EQ(keeper->scene(), rt.scenes.dontDestroyScene());
   EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
+}
+
+struct OnlyOne : Component {
+  inline static Ref<OnlyOne> Instance;
+  InstanceRoot root = InstanceRoot::AsIs;
+};
+
+TEST_F(SceneTest, TheFirstInstanceWinsAndSurvivesAndLaterCopiesRemoveTheirObject) {
+  rt.scenes.OpenNow("first");
+  for (InstanceRoot root : {InstanceRoot::AsIs, InstanceRoot::Detach}) {
+    SCOPED_TRACE(root == InstanceRoot::Detach ? "detached" : "as is");
+    OnlyOne::Instance.reset();
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* first = GameObject::Create("first");
+    first->transform()->SetParent(parent->transform());
+    auto* one = first->AddComponent<OnlyOne>();
+    EXPECT_TRUE(ClaimFirstInstance(OnlyOne::Instance, one, root));
+    EXPECT_TRUE(ClaimFirstInstance(OnlyOne::Instance, one, root)) << "claiming again keeps it";
+    GameObject* second = GameObject::Create("second");
+    EXPECT_FALSE(ClaimFirstInstance(OnlyOne::Instance, second->AddComponent<OnlyOne>(), root));
+    EXPECT_EQ(OnlyOne::Instance.get(), one);
+    EXPECT_TRUE(second->destroyPending());
+
+    const bool detached = root == InstanceRoot::Detach;
+    EXPECT_EQ(first->transform()->parent() == nullptr, detached);
+    EXPECT_EQ(first->scene(), rt.scenes.dontDestroyScene());
+    EXPECT_EQ(parent->scene() == rt.scenes.dontDestroyScene(), !detached) << "a detached one leaves its parent";
+    Destroy(first);
+    Destroy(parent);
+    rt.Step(kDt);
+  }
+  OnlyOne::Instance.reset();
 }
 
 TEST_F(SceneTest, UnknownScenesAreReportedAndChangeNothing) {

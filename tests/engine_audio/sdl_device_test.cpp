@@ -14,6 +14,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/backends/sdl_audio_device.h"
 #include "engine/core/game_object.h"
 #include "tests/engine_audio/audio_test_support.h"
 
@@ -51,6 +52,7 @@ TEST(SdlAudioDevice, MixesPlayingSourcesIntoTheDiskDriversFile) {
   const fs::path out = fs::temp_directory_path() / ("orrery_mix_" + std::to_string(::getpid()) + ".raw");
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", out.string());
+  InstallSdlAudioDevice();
   Runtime rt;
   auto log = audio_test::CaptureLog(rt);
   auto& audio = AudioSystem::Current();
@@ -83,6 +85,7 @@ TEST(SdlAudioDevice, MixesPlayingSourcesIntoTheDiskDriversFile) {
 
 TEST(SdlAudioDevice, ADeviceThatCannotOpenLeavesTheSilentOneWithAWarning) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+  InstallSdlAudioDevice();
   Runtime rt;
   auto log = audio_test::CaptureLog(rt);
   auto& audio = AudioSystem::Current();

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui_tween/ui_tweens.h"
 
 namespace ui_test {
 namespace {
@@ -19,8 +20,8 @@ struct TweenTest : ::testing::Test {
 TEST_F(TweenTest, FadeRunsOnScaledTimeUnlessToldToUseRealTime) {
   auto* game = GameObject::Create("A")->AddComponent<CanvasGroup>();
   auto* real = GameObject::Create("B")->AddComponent<CanvasGroup>();
-  Tweens::Fade(game, 0, 1);
-  Tweens::Fade(real, 0, 1).SetUpdate(true);
+  UiTweens::Fade(game, 0, 1);
+  UiTweens::Fade(real, 0, 1).SetUpdate(true);
   Time::set_timeScale(0);
   Frames(2);
   EXPECT_FLOAT_EQ(game->alpha, 1) << "paused with the game";
@@ -59,14 +60,14 @@ TEST_F(TweenTest, KilledTweensAndTweensOfDestroyedTargetsStop) {
   GameObject* go = GameObject::CreateWith<RectTransform>("Item");
   auto* r = AsRect(go);
   int completed = 0;
-  Tween t = Tweens::AnchorPos(r, {100, 0}, 1).OnComplete([&] { ++completed; });
+  Tween t = UiTweens::AnchorPos(r, {100, 0}, 1).OnComplete([&] { ++completed; });
   Frames(1);
   t.Kill();
   Frames(4);
   EXPECT_FLOAT_EQ(r->anchoredPosition.x, 25);
   EXPECT_EQ(completed, 0);
 
-  Tween toEnd = Tweens::AnchorPos(r, {0, 80}, 1).OnComplete([&] { ++completed; });
+  Tween toEnd = UiTweens::AnchorPos(r, {0, 80}, 1).OnComplete([&] { ++completed; });
   Frames(1);
   toEnd.Kill(/*complete=*/true);
   EXPECT_FLOAT_EQ(r->anchoredPosition.y, 80);
@@ -84,7 +85,7 @@ TEST_F(TweenTest, KilledTweensAndTweensOfDestroyedTargetsStop) {
 TEST_F(TweenTest, DelayAndEasing) {
   auto* g = GameObject::Create("A")->AddComponent<CanvasGroup>();
   g->alpha = 0;
-  Tweens::Fade(g, 1, 1).SetDelay(0.5f).SetEase(Ease::InQuad);
+  UiTweens::Fade(g, 1, 1).SetDelay(0.5f).SetEase(Ease::InQuad);
   Frames(2);
   EXPECT_FLOAT_EQ(g->alpha, 0) << "the start is read after the delay";
   Frames(1);

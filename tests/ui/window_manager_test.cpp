@@ -200,9 +200,20 @@ TEST_F(WindowManagerTest, AManagerWhoseRuntimeEndedIsNoLongerCalled) {
     MakeManager();
   }  // torn down without disabling anything
   rt = runtime.get();
+  ASSERT_FALSE(WindowAgregator::onSetWindowHandler.Empty()) << "the dead manager is still subscribed";
   WindowAgregator::SetWindow(Asset("A"));
   WindowAgregator::DisableAllPrevWindows();
-  SUCCEED();
+  rt->Step(kFrame);
+  EXPECT_TRUE(FindObjectsOfType<Window>(true).empty()) << "nothing opened on behalf of the dead manager";
+  EXPECT_EQ(errors, std::vector<std::string>{});
+
+  // A manager of the live runtime is the only one that acts.
+  MakeManager();
+  WindowAgregator::SetWindow(Asset("A"));
+  rt->Step(kFrame);
+  EXPECT_EQ(manager->idWindowsInHistory, (std::vector<std::string>{"S", "A"}));
+  EXPECT_EQ(Instances("A").size(), 1u);
+  EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace

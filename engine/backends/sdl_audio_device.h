@@ -1,5 +1,9 @@
 #pragma once
 // The mix played on SDL's audio device (stereo float; SDL converts to what the hardware takes).
+// AudioSystem opens it through the opener that InstallSdlAudioDevice sets (Display::Open does so):
+//
+//   engine::InstallSdlAudioDevice();
+//   audio.SetDevice(engine::AudioDeviceKind::Sdl);
 //
 //   std::string error;
 //   auto dev = SdlAudioDevice::Open(mixer, &error);   // nullptr + error when SDL audio cannot open
@@ -29,5 +33,9 @@ class SdlAudioDevice : public AudioDevice {
   int rate_ = 0;
   std::string driver_;
 };
+
+// Makes AudioSystem::SetDevice(AudioDeviceKind::Sdl) open this device (process-wide; calling it again
+// changes nothing).
+void InstallSdlAudioDevice();
 
 }  // namespace engine

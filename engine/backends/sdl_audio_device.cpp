@@ -1,6 +1,9 @@
-#include "engine/audio/sdl_audio_device.h"
+#include "engine/backends/sdl_audio_device.h"
 
 #include <SDL.h>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -40,6 +43,16 @@ SdlAudioDevice::~SdlAudioDevice() {
 void SdlAudioDevice::Callback(void* self, unsigned char* stream, int len) {
   auto* dev = static_cast<SdlAudioDevice*>(self);
   dev->mixer_->Mix(reinterpret_cast<float*>(stream), len / int(2 * sizeof(float)), dev->rate_);
+}
+
+void InstallSdlAudioDevice() {
+  AudioSystem::SetSdlDeviceOpener([](std::shared_ptr<Mixer> mixer, std::string* error) -> std::unique_ptr<AudioDevice> {
+    auto sdl = SdlAudioDevice::Open(std::move(mixer), error);
+    if (sdl)
+      Debug::Log("AudioSystem: SDL audio on driver '" + sdl->driver() + "' at " + std::to_string(sdl->sampleRate()) +
+                 " Hz");
+    return sdl;
+  });
 }
 
 }  // namespace engine
