@@ -4,6 +4,11 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 RUN_ARGS   ?=
 
+# Compiler cache entries keyed by paths relative to the checkout, so any clone of the project (a CI run
+# in a fresh folder included) reuses what an earlier build on this machine compiled.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 .PHONY: deps configure build run test bench soak sanitize clean
 
 deps:

@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/prefs/prefs_store.h"
 #include "tests/e2e/run_orrery.h"
+#include "tests/device_required.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(ScreenshotTest, MenuPictureIsWrittenAtTheScreenSize) {
   OrreryRun r = RunOrrery("--frames 240 --screenshot " + dir + "/menu.png");
   if (r.Find("Display: offscreen") < 0) {
     std::filesystem::remove_all(dir);
-    GTEST_SKIP() << "no GL driver for offscreen drawing: " << r.output;
+    ORRERY_SKIP_WITHOUT_DEVICE("no GL driver for offscreen drawing: " << r.output);
   }
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(PngSize(dir + "/menu.png"), std::make_pair(1280u, 720u));

@@ -17,6 +17,7 @@
 #include "engine/backends/sdl_audio_device.h"
 #include "engine/core/game_object.h"
 #include "tests/engine_audio/audio_test_support.h"
+#include "tests/device_required.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -57,7 +58,7 @@ TEST(SdlAudioDevice, MixesPlayingSourcesIntoTheDiskDriversFile) {
   auto log = audio_test::CaptureLog(rt);
   auto& audio = AudioSystem::Current();
   if (!audio.SetDevice(AudioDeviceKind::Sdl))
-    GTEST_SKIP() << "SDL audio cannot open here: " << (log->empty() ? "" : log->back().message);
+    ORRERY_SKIP_WITHOUT_DEVICE("SDL audio cannot open here: " << (log->empty() ? "" : log->back().message));
   ASSERT_EQ(audio.device(), AudioDeviceKind::Sdl);
 
   auto* s = GameObject::Create("speaker")->AddComponent<AudioSource>();

@@ -1,4 +1,5 @@
 #include "frame_fixture.h"
+#include "tests/device_required.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,7 +36,7 @@ void FrameTest::SetUp() {
   o.headless = true;
   o.width = width;
   o.height = height;
-  if (!display->Open(o)) GTEST_SKIP() << "no GL driver on this machine: " << display->lastError();
+  if (!display->Open(o)) ORRERY_SKIP_WITHOUT_DEVICE("no GL driver on this machine: " << display->lastError());
 }
 
 Picture FrameTest::Grab() {
