@@ -183,7 +183,7 @@ def quest_files(source, rows):
 
 # ---------------------------------------------------------------- pictures
 
-def plate_png(colour, w=64, h=64, radius=14):
+def plate_png(colour, w=16, h=16, radius=0.5):
     c = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
     rows = []
     for y in range(h):
