@@ -8,6 +8,7 @@
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_engine_types.h"
 #include "localization/localization_types.h"
+#include "quests/quests_types.h"
 #include "services/services_types.h"
 #include "services/hub/hub_types.h"
 #include "services/analytics/analytics_types.h"
@@ -36,4 +37,5 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
   RegisterUniverseTypes(types);
   RegisterSolarMotionTypes(types);
   RegisterSolarSelectionTypes(types);
+  RegisterQuestsTypes(types);
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The button of one mission element: its picture and localized name. A press toggles the element between
+// picked and not picked and tints the picture (selectedColor while picked).
+//
+//   auto* btn = copy->GetComponent<QuestBtnView>();
+//   btn->SetData(element, container);
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "quests/mission_element_container.h"
+#include "shell/abstract_button_view.h"
+
+class QuestBtnView : public AbstractButtonView {
+ public:
+  engine::Event<QuestBtnView*> OnClickElement;  // kept for content; nothing raises it
+  engine::Ref<engine::Image> iconButton;
+  engine::Ref<engine::Text> nameElement;
+  engine::Color selectedColor{84 / 255.f, 84 / 255.f, 84 / 255.f, 1};
+  engine::Color unSelectedColor = engine::Color::White();
+  engine::Ref<engine::GameObject> modelElement;
+  std::shared_ptr<MissionElementContainer> container;
+
+  void SetData(const std::shared_ptr<MissionElement>& element, const std::shared_ptr<MissionElementContainer>& c);
+  void OnButtonClicked() override;
+  engine::GameObject* GetModel() const { return modelElement.get(); }
+};

@@ -1,0 +1,36 @@
+#pragma once
+// One quest of a chain: its type, level, name, task text and hint keys, and the quest that must be solved
+// before it. Progress is the integer stored under QuestId (typeQuest followed by the level's digits);
+// a success is written once and never cleared.
+//
+//   auto q = engine::Resources::Load<QuestData>("Quests/Data/order_mass2");
+//   if (q->IsUnlock()) ...;       // no previous quest, or the previous one is solved
+//   q->Complete(true);            // a first success marks it solved for good
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/content/asset.h"
+
+class QuestData : public engine::Asset {
+ public:
+  std::string typeQuest;
+  std::string nameKey;
+  std::string questDescriptionKey;
+  std::string hintKey;  // a hint shown after a wrong answer; empty for none
+  int32_t idLvl = 0;
+  std::shared_ptr<QuestData> prevQuest;
+
+  const std::string& TypeQuest() const { return typeQuest; }
+  int32_t IdLvl() const { return idLvl; }
+  const std::string& GetNameQuestKey() const { return nameKey; }
+  const std::string& GetDescriptionQuestKey() const { return questDescriptionKey; }
+  const std::string& GetHintKey() const { return hintKey; }
+
+  std::string QuestId() const { return typeQuest + std::to_string(idLvl); }
+  bool IsComplete() const;
+  bool IsUnlock() const;
+
+  // Stores status under QuestId and saves, unless the quest is solved already.
+  void Complete(bool status);
+};

@@ -1,0 +1,84 @@
+#pragma once
+// What the ordering and finding views share: their panel, the generator, the picks in the order they
+// were made, the check button and the result panels. Checked() judges the picks with the quest's rule,
+// records a first success, shows the win or lose panel, plays "win" or "lose", and counts the attempt
+// under typeQuest + "complete_quest", reporting it as "task_complete" or "task_fail".
+//
+//   class FindQuestView : public QuestPlayView<FindQuestGameData> { ... "find" ... };
+#include <memory>
+#include <string>
+
+#include "audio/sound_player.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "quests/generator_elements.h"
+#include "quests/mission_element_container.h"
+#include "quests/quest_camera_controller.h"
+#include "services/analytics/sender.h"
+#include "shell/player_prefs_helper.h"
+#include "views/view.h"
+
+template <class Game>
+class QuestPlayView : public View<Game> {
+ public:
+  static constexpr const char* COMPLETE = "complete_quest";
+
+  engine::Ref<engine::GameObject> view;
+  engine::Ref<GeneratorElements> generatorElements;
+  ContainerList placeList;
+  engine::Ref<engine::Button> checkedBtn;
+  engine::Ref<engine::GameObject> winGamePanel;
+  engine::Ref<engine::GameObject> loseGamePanel;
+  engine::Ref<QuestCameraController> questCameraController;
+  std::string winSoundName = "win";
+  std::string loseSoundName = "lose";
+
+  QuestPlayView() { this->wantsUpdate = false; }
+
+  using View<Game>::SetModel;
+  void SetModel(const std::shared_ptr<Game>& game) override {
+    View<Game>::SetModel(game);
+    InitView();
+  }
+
+  virtual void InitView() = 0;
+  virtual void CheckChangePlace(const std::shared_ptr<MissionElementContainer>& container) = 0;
+
+  void Checked() {
+    if (!this->model) return;
+    const auto& rules = this->model->GetQuestRules();
+    bool result = !placeList.empty() && rules && rules->TryGetResult(placeList);
+    const auto& quest = this->model->GetQuestData();
+    if (quest) quest->Complete(result);
+    if (winGamePanel) winGamePanel->SetActive(result);
+    if (loseGamePanel) loseGamePanel->SetActive(!result);
+    if (auto* sounds = SoundPlayer::Instance.get()) sounds->Play(result ? winSoundName : loseSoundName, 1.0f);
+    std::string key = (quest ? quest->TypeQuest() : std::string()) + COMPLETE;
+    int attempts = PlayerPrefsHelper::GetInt(key, 0) + 1;
+    Analytics::Sender::SendNameSource(result ? "task_complete" : "task_fail", AnalyticsParameter(),
+                                      std::to_string(attempts));
+    PlayerPrefsHelper::SetInt(key, attempts);
+  }
+
+  void OnDestroy() override {
+    if (checkedBtn) checkedBtn->onClick.Remove(this, &QuestPlayView::Checked);
+  }
+
+ protected:
+  // The name of the attempt count in the analytics report: "arrange" or "find".
+  virtual const char* AnalyticsParameter() const = 0;
+
+  // Steps 2, 3 and 5 of the start, shared: generate, listen to the check button and to every container.
+  template <class Self>
+  void StartPlay(Self* self, const std::shared_ptr<Game>& game) {
+    if (generatorElements) generatorElements->GenerateElements(game);
+    if (checkedBtn) checkedBtn->onClick.Add(this, &QuestPlayView::Checked);
+    if (questCameraController) questCameraController->SetMoveState(Self::CAMERA_MOVES);
+    if (generatorElements)
+      for (const auto& c : generatorElements->GetContainers()) c->OnChangePlaceState.Add(self, &Self::CheckChangePlace);
+  }
+
+  void ShowCheck(bool shown) {
+    if (checkedBtn) checkedBtn->gameObject()->SetActive(shown);
+  }
+};

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/run_orrery.h"
+
+namespace {
+
+// The menu's quest panel to the first mass quest, solved by taps on the bodies' buttons: the win panel's
+// report, then a second run with the same store shows the second level open.
+TEST(QuestsTest, SolveTheFirstMassQuestAndFindTheNextOneOpenAfterARestart) {
+  std::string dir = TempDir("quests");
+  std::string script = dir + "/solve.txt";
+  std::ofstream(script) << "at 120 tap-text Quests\n"
+                           "at 160 tap-text Order by mass\n"
+                           "at 200 tap-text Level 1: Put the bodies in order by mass: the lightest on the left, the "
+                           "heaviest on the right.\n"
+                           "at 430 tap-text Mercury\nat 440 tap-text Earth\nat 450 tap-text Jupiter\n"
+                           "at 480 tap-text Check\nat 520 tap-text All quests\n";
+  OrreryRun first = RunOrrery("--frames 700 --prefs " + dir + "/prefs.sqlite --input " + script);
+  ASSERT_EQ(first.status, 0) << first.output;
+  int chosen = first.Find("LogEvent, with name: choose_task, data: {\"source \":\"order_mass\"}");
+  int won = first.Find("LogEvent, with name: task_complete, data: {\"arrange\":\"1\"}");
+  ASSERT_GE(chosen, 0) << first.output;
+  EXPECT_GT(won, chosen) << first.output;
+  EXPECT_GT(first.Find("info Scene loaded: game_quest"), chosen);
+
+  std::string again = dir + "/next.txt";
+  std::ofstream(again) << "at 120 tap-text Quests\nat 160 tap-text Order by mass\n"
+                          "at 200 tap-text Level 2: Put the bodies in order by mass: the lightest on the left, the "
+                          "heaviest on the right.\n"
+                          "at 400 quit\n";
+  OrreryRun second = RunOrrery("--frames 420 --prefs " + dir + "/prefs.sqlite --input " + again);
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_GE(second.Find("info Scene loaded: game_quest"), 0) << "level 2 is unlocked and opens";
+  std::filesystem::remove_all(dir);
+}
+
+// A stored quest id that names no quest opens the quest scene's way back instead of an empty scene.
+TEST(QuestsTest, AnUnknownStoredQuestIsReported) {
+  OrreryRun r = RunOrrery("--frames 200 --scene game_quest");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_GE(r.Find("QuestGameController: no quest has the id ''"), 0) << r.output;
+}
+
+}  // namespace

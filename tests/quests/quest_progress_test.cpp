@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/template_ref.h"
+#include "engine/prefs/player_prefs.h"
+#include "quests/quests_panel_view.h"
+#include "tests/quests/quest_fixture.h"
+
+namespace quests_test {
+
+std::shared_ptr<QuestData> Quest(const std::string& type, int lvl, std::shared_ptr<QuestData> prev = nullptr) {
+  auto q = std::make_shared<QuestData>();
+  q->typeQuest = type;
+  q->idLvl = lvl;
+  q->questDescriptionKey = type + "_task";
+  q->prevQuest = std::move(prev);
+  return q;
+}
+
+QuestList Chain(const std::string& type, int n) {
+  QuestList out;
+  for (int i = 1; i <= n; ++i) out.push_back(Quest(type, i, out.empty() ? nullptr : out.back()));
+  return out;
+}
+
+TEST_F(QuestFixture, ChainUnlocksOneByOneAndASuccessStays) {
+  QuestList chain = Chain("order_mass", 3);
+  EXPECT_EQ(chain[1]->QuestId(), "order_mass2");
+  EXPECT_TRUE(chain[0]->IsUnlock());
+  EXPECT_FALSE(chain[1]->IsUnlock());
+  chain[0]->Complete(false);
+  EXPECT_FALSE(chain[1]->IsUnlock());
+  chain[0]->Complete(true);
+  EXPECT_TRUE(chain[1]->IsUnlock());
+  EXPECT_FALSE(chain[2]->IsUnlock());
+  chain[0]->Complete(false);
+  EXPECT_TRUE(chain[0]->IsComplete()) << "failing a solved quest leaves it solved";
+  // "a1" level 2 and "a" level 12 concatenate to the same key, so they share their progress.
+  Quest("a1", 2)->Complete(true);
+  EXPECT_TRUE(Quest("a", 12)->IsComplete());
+}
+
+struct PanelFixture : QuestFixture {
+  QuestsPanelView* panel = nullptr;
+  GameObject* typesPage = nullptr;
+  GameObject* tasksPage = nullptr;
+
+  TemplateRef TypeButtonTemplate() {
+    GameObject* go = UiRect("TypeButton")->gameObject();
+    go->AddComponent<Image>();
+    go->AddComponent<Button>();
+    auto* view = go->AddComponent<QuestsButtonView>();
+    view->progressTask = UiRect("Progress", go->transform())->gameObject()->AddComponent<Text>();
+    view->localizeText = UiRect("Title", go->transform())->gameObject()->AddComponent<Text>();
+    return TemplateRef(go);
+  }
+  TemplateRef TaskButtonTemplate() {
+    GameObject* go = UiRect("TaskButton")->gameObject();
+    auto* image = go->AddComponent<Image>();
+    go->AddComponent<Button>();
+    auto* view = go->AddComponent<TaskPanelView>();
+    view->backGround = image;
+    view->lockGO = UiRect("Lock", go->transform())->gameObject();
+    view->localizeText = UiRect("Text", go->transform())->gameObject()->AddComponent<Text>();
+    view->openSprite = std::make_shared<Sprite>();
+    view->closeSprite = std::make_shared<Sprite>();
+    view->doneSprite = std::make_shared<Sprite>();
+    return TemplateRef(go);
+  }
+  void MakePanel(std::vector<QuestButtonData> types) {
+    GameObject* go = Dormant("Quests");
+    typesPage = UiRect("Types", go->transform())->gameObject();
+    tasksPage = UiRect("Tasks", go->transform())->gameObject();
+    tasksPage->SetActive(false);
+    panel = go->AddComponent<QuestsPanelView>();
+    panel->questButtonDatas = std::move(types);
+    panel->rootPanel = typesPage->transform();
+    panel->tasksPanel = tasksPage->transform();
+    panel->rootSelectTaskView = typesPage;
+    panel->listTaskView = tasksPage;
+    panel->questButtonPrefab = TaskButtonTemplate();
+    go->SetActive(true);
+  }
+  QuestButtonData Type(const std::string& id, QuestList quests, TemplateRef prefab) {
+    QuestButtonData d;
+    d.typeQuest = id;
+    d.questDatas = std::move(quests);
+    d.prefabButton = std::move(prefab);
+    d.typeKeyLocalize = id + "_title";
+    return d;
+  }
+};
+
+TEST_F(PanelFixture, TypeButtonsCountSolvedQuestsAndReportTheChoice) {
+  QuestList mass = Chain("order_mass", 5);
+  mass[0]->Complete(true);
+  mass[1]->Complete(true);
+  TemplateRef prefab = TypeButtonTemplate();
+  MakePanel({Type("order_mass", mass, prefab), Type("find_giants", Chain("find_giants", 3), prefab)});
+  ASSERT_EQ(panel->rootQuestBtn.size(), 2u);
+  auto* first = panel->rootQuestBtn[0]->GetComponent<QuestsButtonView>();
+  EXPECT_EQ(first->progressTask->text, "2 / 5");
+  EXPECT_EQ(panel->rootQuestBtn[1]->GetComponent<QuestsButtonView>()->progressTask->text, "0 / 3");
+  first->OnButtonClicked();
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"choose_task [source =order_mass]"}));
+  EXPECT_FALSE(typesPage->activeSelf());
+  EXPECT_TRUE(tasksPage->activeSelf());
+  panel->gameObject()->SetActive(false);
+  panel->gameObject()->SetActive(true);
+  EXPECT_EQ(panel->rootQuestBtn.size(), 2u) << "type buttons are made once";
+}
+
+TEST_F(PanelFixture, TaskPoolGrowsOnlyAndShowsLockedOpenAndSolved) {
+  MakePanel({});
+  QuestList six = Chain("a", 6), three = Chain("b", 3);
+  three[0]->Complete(true);
+  panel->OpenTasks(six);
+  panel->OpenTasks(three);
+  ASSERT_EQ(panel->questButtons.size(), 6u);
+  std::vector<bool> shown;
+  for (auto& b : panel->questButtons) shown.push_back(b->gameObject()->activeSelf());
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false, false}));
+  TaskPanelView* done = panel->questButtons[0].get();
+  TaskPanelView* open = panel->questButtons[1].get();
+  TaskPanelView* locked = panel->questButtons[2].get();
+  EXPECT_EQ(done->backGround->sprite, done->doneSprite);
+  EXPECT_EQ(done->localizeText->color, done->completeTextColor);
+  EXPECT_EQ(open->backGround->sprite, open->openSprite);
+  EXPECT_FALSE(open->lockGO->activeSelf());
+  EXPECT_EQ(locked->backGround->sprite, locked->closeSprite);
+  EXPECT_TRUE(locked->lockGO->activeSelf());
+  EXPECT_EQ(locked->localizeText->text, "");
+}
+
+TEST_F(PanelFixture, OnlyAnUnlockedQuestIsHandedToTheQuestScene) {
+  MakePanel({});
+  QuestList chain = Chain("find_dwarf", 2);
+  panel->SelectQuest(chain[1]);
+  EXPECT_FALSE(PlayerPrefs::HasKey("selecteQuestId"));
+  EXPECT_EQ(CustomLevelLoader::SceneNameToLoad, "");
+  panel->SelectQuest(chain[0]);
+  EXPECT_EQ(PlayerPrefs::GetString("selecteQuestId"), "find_dwarf1");
+  EXPECT_EQ(CustomLevelLoader::SceneNameToLoad, "game_quest");
+}
+
+}  // namespace quests_test
