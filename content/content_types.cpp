@@ -31,5 +31,4 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
       .Field("enableKivLogger", &M::enableKivLogger)
       .Field("enableCustomQualitySetup", &M::enableCustomQualitySetup);
   types.Component<CustomQualitySetupStandIn>("CustomQualitySetupStandIn");
-  types.Component<KivLoggerConsoleStandIn>("KivLoggerConsoleStandIn");
 }

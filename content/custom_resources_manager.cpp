@@ -42,7 +42,7 @@ void CustomResourcesManager::ResetForTests() {
   NativeBridge::ResetForTests();
   Tallyon::NativeBridge::ResetForTests();
   CustomQualitySetupStandIn::ResetForTests();
-  KivLoggerConsoleStandIn::ResetForTests();
+  KivLoggerConsole::ResetForTests();
 }
 
 // ---- start-up ----
@@ -204,7 +204,7 @@ void CustomResourcesManager::CreatePlugin(const std::string& name) {
     MakePlugin<Tallyon::EventManager>("Tallyon");
     pluginsNames += "    Tallyon\n";
   } else if (name == "KivLoggerConsole" && enableKivLogger) {
-    MakePlugin<KivLoggerConsoleStandIn, engine::SpriteRenderer>("KivLogger");  // shows the console's pictures
+    MakePlugin<KivLoggerConsole, engine::SpriteRenderer>("KivLogger");  // holds the console's pictures
     pluginsNames += "    Kiv Logger\n";
   }
 }

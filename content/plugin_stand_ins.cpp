@@ -23,7 +23,3 @@ void CustomQualitySetupStandIn::ResetForTests() {
 }
 
 void CustomQualitySetupStandIn::Awake() { ClaimInstance(this, Instance, "CustomQualitySetup"); }
-
-void KivLoggerConsoleStandIn::ResetForTests() { Instance.reset(); }
-
-void KivLoggerConsoleStandIn::Awake() { ClaimInstance(this, Instance, "KivLoggerConsole"); }

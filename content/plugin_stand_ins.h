@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins for the service plugins the resource manager creates, until the plugins themselves are
 // built: each keeps a single live instance that survives scene changes, logs its creation and holds
-// the settings the manager forwards into the plugin. The log console's settings already live on
-// KivLoggerConsole, so its stand-in only marks the object.
+// the settings the manager forwards into the plugin.
 //
 //   CustomQualitySetupStandIn::ccCustomMode   // what the manager forwarded last
 #include <string>
@@ -17,16 +16,6 @@ class CustomQualitySetupStandIn : public engine::Component {
   inline static engine::Ref<CustomQualitySetupStandIn> Instance;
   inline static bool customCodeEnable = false;
   inline static bool ccCustomMode = false;
-
-  static void ResetForTests();
-
-  void Awake() override;
-};
-
-// The log console's on-screen display.
-class KivLoggerConsoleStandIn : public engine::Component {
- public:
-  inline static engine::Ref<KivLoggerConsoleStandIn> Instance;
 
   static void ResetForTests();
 

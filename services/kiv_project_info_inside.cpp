@@ -19,6 +19,7 @@ void KivProjectInfoInside::ResetForTests() {
   interstitialDelay = 60;
   autoInterstitialScenes.reset();
   eventConsole = false;
+  consoleAccessCode.clear();
   _loaded = false;
 }
 

@@ -47,6 +47,7 @@ struct KivProjectInfoInside {
   static constexpr const char* INTERSTITIAL_DELAY_KEY = "interstitial_delay";
   static constexpr const char* AUTO_INTERSTITIAL_SCENES_KEY = "auto_interstitial_scenes";
   static constexpr const char* EVENT_CONSOLE = "event-console";
+  static constexpr const char* CONSOLE_ACCESS_CODE_KEY = "console_access_code";
   static constexpr const char* APP_ID = "app_id";
   static constexpr const char* BALANCER_APP_ID = "balancer_app_id";
 
@@ -70,6 +71,8 @@ struct KivProjectInfoInside {
   inline static int interstitialDelay = 60;
   inline static std::shared_ptr<std::vector<std::string>> autoInterstitialScenes;  // null when absent
   inline static bool eventConsole = false;
+  // Unlocks the log console; "" when absent or not of the access-code form. Never logged.
+  inline static std::string consoleAccessCode;
   inline static bool _loaded = false;  // the whole file validated
 
   // Back to the state before any file was read.

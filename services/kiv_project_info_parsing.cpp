@@ -3,6 +3,7 @@
 #include <string>
 
 #include "services/config_validation.h"
+#include "services/console_access_code.h"
 #include "services/kiv_json.h"
 #include "services/kiv_parse_json_config.h"
 
@@ -49,6 +50,21 @@ bool ReadBannerPosition(const KivJsonObject& info) {
   return true;
 }
 
+// The value is a secret: the warning names the key and the expected form, never what was found.
+void ReadConsoleAccessCode(const KivJsonObject& root) {
+  P::consoleAccessCode.clear();
+  const KivJsonValue* v = root.Find(P::CONSOLE_ACCESS_CODE_KEY);
+  if (!v) return;
+  const std::string* code = v->GetString();
+  if (code && IsConsoleAccessCodeForm(*code)) {
+    P::consoleAccessCode = *code;
+    return;
+  }
+  KivParseJsonConfig::logger.LogWarning(std::string("kiv_project.txt: ") + P::CONSOLE_ACCESS_CODE_KEY +
+                                        " is not a text of " + std::to_string(CONSOLE_ACCESS_CODE_LENGTH) +
+                                        " characters; the log console stays locked");
+}
+
 // Keys beside "project_info"; each falls back to its default on any problem.
 void ReadTopLevel(const KivJsonObject& root) {
   P::disableAutoInterstitial = OptionalBool(root, P::DISABLE_AUTO_INTERSTITIAL_KEY).value_or(false);
@@ -69,6 +85,7 @@ void ReadTopLevel(const KivJsonObject& root) {
   if (auto scenes = OptionalTextArray(root, P::AUTO_INTERSTITIAL_SCENES_KEY))
     P::autoInterstitialScenes = std::make_shared<std::vector<std::string>>(std::move(*scenes));
   P::eventConsole = OptionalBool(root, P::EVENT_CONSOLE).value_or(false);
+  ReadConsoleAccessCode(root);
 }
 
 }  // namespace

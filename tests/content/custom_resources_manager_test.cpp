@@ -32,10 +32,10 @@ TEST_F(ManagerTest, StartUpCreatesThePluginsThenOpensBuildIndexOne) {
 
   // Each plugin object lives on across the scene change with one live instance.
   EXPECT_TRUE(KivEvents::Instance && Tallyon::EventManager::Instance && CustomQualitySetupStandIn::Instance &&
-              KivLoggerConsoleStandIn::Instance);
+              KivLoggerConsole::Instance);
   EXPECT_EQ(Tallyon::EventManager::Instance->gameObject()->name(), "Tallyon");
-  EXPECT_EQ(KivLoggerConsoleStandIn::Instance->gameObject()->name(), "KivLogger");
-  EXPECT_TRUE(KivLoggerConsoleStandIn::Instance->GetComponent<SpriteRenderer>());
+  EXPECT_EQ(KivLoggerConsole::Instance->gameObject()->name(), "KivLogger");
+  EXPECT_TRUE(KivLoggerConsole::Instance->GetComponent<SpriteRenderer>());
   EXPECT_FALSE(m->kivEventsGO) << "the hub's copy removed itself: the first instance wins";
   EXPECT_EQ(CustomResourcesManager::Instance.get(), m);
 
@@ -66,7 +66,7 @@ TEST_F(ManagerTest, SwitchedOffPluginsAreNeitherCreatedNorListed) {
                      "    Kiv Configs Parser\n    Custom Quality Setup\n    Kiv Events"));
   EXPECT_FALSE(GameObject::Find("Tallyon"));
   EXPECT_FALSE(Tallyon::EventManager::Instance);
-  EXPECT_FALSE(KivLoggerConsoleStandIn::Instance);
+  EXPECT_FALSE(KivLoggerConsole::Instance);
   EXPECT_TRUE(KivEvents::Instance);
 }
 
