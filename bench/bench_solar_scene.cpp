@@ -127,7 +127,7 @@ struct FrameCopy {
     viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
     Vec3 eye = camera->transform()->position();
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
-      if (r->enabled() && r->mesh()) items.push_back({r->mesh(), r->MaterialAt(0), r->transform()->localToWorldMatrix()});
+      if (r->enabled() && r->mesh()) items.push_back({r->mesh(), r->sharedMaterial().get(), r->transform()->localToWorldMatrix()});
     for (TrailRenderer* t : world.FindObjectsOfType<TrailRenderer>()) {
       if (!t->enabled()) continue;
       std::vector<ColorVertex> strip = t->BuildRibbon(Time::time(), eye, Color::White());
@@ -259,7 +259,7 @@ bool OpenSolarSystem(Runtime& rt) {
   if (!InstallContent(rt)) return false;
   CustomLevelLoader::RequestScene("solar_system");
   rt.scenes.OpenNow(rt.scenes.buildList().front());
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < 1200; ++i) {
     rt.Step(kStep);
     Scene* s = rt.scenes.activeScene();
     if (s && s->name == "solar_system" && !rt.scenes.HasPendingLoad()) return true;
@@ -269,7 +269,7 @@ bool OpenSolarSystem(Runtime& rt) {
 
 void BM_SolarSystemOverviewEngineVsRawGl(benchmark::State& state) {
   Runtime rt;
-  rt.log.set_echo(false);
+  rt.log.set_echo(getenv("BENCH_LOG") != nullptr);
   Display& d = rt.GetService<Display>();
   DisplayOptions o;
   o.headless = true;
@@ -280,7 +280,8 @@ void BM_SolarSystemOverviewEngineVsRawGl(benchmark::State& state) {
     return;
   }
   if (!OpenSolarSystem(rt)) {
-    state.SkipWithError("the solar_system scene did not open");
+    Scene* s = rt.scenes.activeScene();
+    state.SkipWithError(("the solar_system scene did not open; active: " + (s ? s->name : "none")).c_str());
     return;
   }
   for (int i = 0; i < 300; ++i) rt.Step(kStep);  // trails grown, everything uploaded
@@ -316,7 +317,9 @@ void BM_SolarSystemOverviewEngineVsRawGl(benchmark::State& state) {
   state.counters["engine_draws"] = d.renderer()->lastFrame().drawCalls;
   state.counters["engine_culled"] = d.renderer()->lastFrame().culled;
 }
-BENCHMARK(BM_SolarSystemOverviewEngineVsRawGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+// One run of a fixed length: the application's process-wide state (the loader's scene request, singletons) is
+// made for one start-up a process.
+BENCHMARK(BM_SolarSystemOverviewEngineVsRawGl)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
