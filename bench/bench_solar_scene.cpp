@@ -1,114 +1,43 @@
-// A Solar-System-like frame at 1280 × 720 offscreen: a Sun, 30 lit textured planets of four sizes with
-// trails, a ring and a skybox camera, drawn through the engine's renderer, and the same meshes drawn by
-// a bare GL loop in the same process and context. Each iteration draws one frame of each and waits for
-// the GPU after each, so both times are real; the counters give both and engine / raw.
-// The raw loop draws no star sky: that is one draw of the engine's own that the ratio includes.
-//
-// The scene is built by BuildSolarScene; a later change can load a real scene file there instead.
+// The overview of the shipped "solar_system" scene at 1280 × 720 offscreen, loaded as the application
+// loads it, drawn through the engine, beside a bare GL loop in the same process and context that draws
+// what the engine drew: the same sphere and ring meshes with the same pictures at the same places, the
+// trails as one streamed triangle list and the same star sky. Each iteration steps the engine one
+// frame (scripts, physics, interface and all) and then draws the raw frame of the places it left, and
+// waits for the GPU after each, so both times are real; the counters give both, engine / raw and fps.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/registration.h"
 #include "engine/backends/display.h"
+#include "engine/content/content_install.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/color_batch.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shader_sources.h"
+#include "engine/render/star_sky.h"
 #include "engine/render/trail_renderer.h"
+#include "shell/custom_level_loader.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720, kPlanets = 30;
-constexpr float kSizes[] = {0.3f, 0.5f, 0.8f, 1.2f};
+constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kStep = 1.0 / 60;
-constexpr float kTrailSeconds = 3, kTrailWidth = 0.15f;
-
-std::shared_ptr<Texture> BandedTexture() {
-  auto t = std::make_shared<Texture>();
-  std::vector<uint8_t> px(256 * 128 * 4);
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 256; ++x) {
-      uint8_t* p = &px[size_t(y * 256 + x) * 4];
-      p[0] = uint8_t(120 + 100 * std::sin(y * 0.3)), p[1] = uint8_t(90 + (x % 32) * 3), p[2] = 80, p[3] = 255;
-    }
-  t->SetPixels(256, 128, px);
-  return t;
-}
-
-float PlanetSize(int i) { return kSizes[i % 4]; }
-
-Vec3 PlanetPosition(int i, double t) {
-  float r = 4.0f + 0.9f * float(i), a = float(i) * 2.4f + float(t) * (1.2f / (1 + 0.15f * float(i)));
-  return {r * std::cos(a), 0.3f * std::sin(float(i)), r * std::sin(a)};
-}
-
-Mat4 CameraPose() { return glm::inverse(glm::lookAt(Vec3(0, 22, -38), Vec3(0, 0, 0), Vec3(0, 1, 0))); }
-
-struct Orbiter : Component {
-  int index = 0;
-  void Update() override { transform()->set_position(PlanetPosition(index, Time::time())); }
-};
-
-// The scene in the open runtime. Returns nothing: the benchmark only draws what the world holds.
-void BuildSolarScene(const std::shared_ptr<Texture>& tex) {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->tag = "MainCamera";
-  Mat4 pose = CameraPose();
-  cam->transform()->set_position(Vec3(pose[3]));
-  cam->transform()->set_rotation(LookRotation(Vec3(0, 0, 0) - Vec3(pose[3])));
-  auto* c = cam->AddComponent<Camera>();
-  c->clearFlags = CameraClearFlags::Skybox;
-  c->farClipPlane = 500;
-
-  auto sphere = Mesh::FromShape(MeshShape::Sphere);
-  GameObject* sun = GameObject::Create("Sun");
-  sun->transform()->localScale = Vec3(3);
-  sun->AddComponent<MeshFilter>()->mesh = sphere;
-  auto glow = std::make_shared<Material>();
-  glow->color = {1, 0.85f, 0.4f, 1};
-  glow->emissionColor = Color::White();
-  glow->lit = false;
-  sun->AddComponent<MeshRenderer>()->sharedMaterials = {glow};
-  auto* light = sun->AddComponent<Light>();
-  light->type = LightType::Point;
-  light->range = 200;
-
-  auto surface = std::make_shared<Material>();
-  surface->mainTexture = tex;
-  for (int i = 0; i < kPlanets; ++i) {
-    GameObject* go = GameObject::Create("Planet");
-    go->transform()->localScale = Vec3(PlanetSize(i));
-    go->AddComponent<Orbiter>()->index = i;
-    go->AddComponent<MeshFilter>()->mesh = sphere;
-    go->AddComponent<MeshRenderer>()->sharedMaterials = {surface};
-    auto* trail = go->AddComponent<TrailRenderer>();
-    trail->time = kTrailSeconds;
-    trail->startWidth = trail->endWidth = kTrailWidth;
-  }
-  GameObject* ring = GameObject::Create("Ring");
-  ring->transform()->set_position(PlanetPosition(5, 0));
-  ring->transform()->localScale = Vec3(2.5f);
-  ring->transform()->set_eulerAngles({20, 0, 0});
-  ring->AddComponent<MeshFilter>()->mesh = Mesh::FromShape(MeshShape::Ring);
-  auto dust = std::make_shared<Material>();
-  dust->color = {0.9f, 0.8f, 0.6f, 1};
-  dust->doubleSided = true;
-  ring->AddComponent<MeshRenderer>()->sharedMaterials = {dust};
-}
 
 // Minimal programs of the bare loop: one uniform model matrix a draw, a single point light.
 const char* const kRawLitVertex = R"(
@@ -177,114 +106,170 @@ void Release(GlApi& gl, RawMesh& m) {
   gl.DeleteBuffers(1, &m.ibo);
 }
 
-// The same frame by hand: Sun, planets, ring one draw each, all trails as one streamed triangle list.
+// What the engine drew in its last frame, taken outside the timed part: each mesh with its model matrix
+// and material, and the trails' ribbons as triangles.
+struct FrameCopy {
+  struct Item {
+    const Mesh* mesh;
+    const Material* material;
+    Mat4 model;
+  };
+  std::vector<Item> items;
+  std::vector<ColorVertex> trails;
+  Mat4 viewProj{1};
+  const Camera* camera = nullptr;
+
+  void Take(const World& world) {
+    items.clear();
+    trails.clear();
+    camera = Camera::main();
+    if (!camera) return;
+    viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    Vec3 eye = camera->transform()->position();
+    for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
+      if (r->enabled() && r->mesh()) items.push_back({r->mesh(), r->sharedMaterial().get(), r->transform()->localToWorldMatrix()});
+    for (TrailRenderer* t : world.FindObjectsOfType<TrailRenderer>()) {
+      if (!t->enabled()) continue;
+      std::vector<ColorVertex> strip = t->BuildRibbon(Time::time(), eye, Color::White());
+      for (size_t k = 0; k + 3 < strip.size(); k += 2)
+        trails.insert(trails.end(), {strip[k], strip[k + 1], strip[k + 3], strip[k], strip[k + 3], strip[k + 2]});
+    }
+  }
+};
+
+// The same frame by hand: one draw a mesh (opaque first, then blended), all trails in one streamed draw,
+// the star sky first.
 class RawSolarFrame {
  public:
-  RawSolarFrame(GlApi& gl, GlslDialect dialect, const Texture& tex) : gl_(gl), target_(gl) {
+  RawSolarFrame(GlApi& gl, GlslDialect dialect) : gl_(gl), target_(gl), sky_(gl, dialect) {
     std::string error;
     lit_.Build(gl, ShaderSource(dialect, kRawLitVertex), ShaderSource(dialect, kRawLitFragment), &error);
     color_.Build(gl, ShaderSource(dialect, kColorVertexShader), ShaderSource(dialect, kColorFragmentShader), &error);
     target_.Resize(kWidth, kHeight);
-    sphere_ = Upload(gl, *Mesh::FromShape(MeshShape::Sphere));
-    ring_ = Upload(gl, *Mesh::FromShape(MeshShape::Ring));
-    gl.GenTextures(1, &texture_);
-    gl.BindTexture(GL_TEXTURE_2D, texture_);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, tex.pixels().data());
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     const uint8_t white[4] = {255, 255, 255, 255};
-    gl.GenTextures(1, &white_);
-    gl.BindTexture(GL_TEXTURE_2D, white_);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    white_ = MakeTexture(1, 1, white);
     trails_ = std::make_unique<VertexArrays>(gl, ColorVertexLayout{sizeof(ColorVertex), 3, offsetof(ColorVertex, x),
                                                                    offsetof(ColorVertex, u), offsetof(ColorVertex, r)});
-    viewProj_ = glm::perspective(glm::radians(60.0f), float(kWidth) / kHeight, 0.3f, 500.0f) * glm::inverse(CameraPose());
   }
   ~RawSolarFrame() {
-    Release(gl_, sphere_);
-    Release(gl_, ring_);
-    gl_.DeleteTextures(1, &texture_);
+    for (auto& [mesh, raw] : meshes_) Release(gl_, raw);
+    for (auto& [tex, id] : textures_) gl_.DeleteTextures(1, &id);
     gl_.DeleteTextures(1, &white_);
   }
 
-  void Draw(double t) {
+  void Draw(const FrameCopy& f) {
     target_.Bind();
     gl_.Viewport(0, 0, kWidth, kHeight);
     gl_.ClearColor(0.02f, 0.02f, 0.06f, 1);
     gl_.DepthMask(GL_TRUE);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (f.camera) sky_.Draw(*f.camera, kWidth, kHeight);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.Enable(GL_CULL_FACE);
     gl_.FrontFace(GL_CW);
     lit_.Use();
-    gl_.UniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
+    gl_.UniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
     gl_.Uniform1i(lit_.Uniform("uTexture"), 0);
     gl_.ActiveTexture(GL_TEXTURE0);
-    DrawMesh(sphere_, glm::scale(Mat4(1), Vec3(3)), white_, {1, 0.85f, 0.4f, 1}, 0);
-    for (int i = 0; i < kPlanets; ++i)
-      DrawMesh(sphere_, glm::scale(glm::translate(Mat4(1), PlanetPosition(i, t)), Vec3(PlanetSize(i))), texture_,
-               {1, 1, 1, 1}, 1);
-    gl_.Disable(GL_CULL_FACE);
-    Mat4 ring = glm::translate(Mat4(1), PlanetPosition(5, 0)) * glm::rotate(Mat4(1), glm::radians(20.0f), Vec3(1, 0, 0));
-    DrawMesh(ring_, glm::scale(ring, Vec3(2.5f)), white_, {0.9f, 0.8f, 0.6f, 1}, 1);
-    DrawTrails(t);
+    for (bool blended : {false, true}) {
+      if (blended) {
+        gl_.Enable(GL_BLEND);
+        gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl_.DepthMask(GL_FALSE);
+        gl_.Disable(GL_CULL_FACE);
+      }
+      for (const FrameCopy::Item& item : f.items)
+        if (item.material && item.material->transparent() == blended) DrawMesh(item);
+    }
+    DrawTrails(f);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_BLEND);
     gl_.Disable(GL_DEPTH_TEST);
     gl_.BindVertexArray(0);
   }
 
  private:
-  void DrawMesh(const RawMesh& m, const Mat4& model, GLuint tex, Color c, float lit) {
-    gl_.UniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    gl_.Uniform4f(lit_.Uniform("uColor"), c.r, c.g, c.b, c.a);
-    gl_.Uniform1f(lit_.Uniform("uLit"), lit);
-    gl_.BindTexture(GL_TEXTURE_2D, tex);
-    gl_.BindVertexArray(m.vao);
-    gl_.DrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+  GLuint MakeTexture(int w, int h, const uint8_t* pixels) {
+    GLuint id = 0;
+    gl_.GenTextures(1, &id);
+    gl_.BindTexture(GL_TEXTURE_2D, id);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return id;
+  }
+  GLuint TextureOf(const Texture* t) {
+    if (!t || t->pixels().empty()) return white_;
+    auto [at, fresh] = textures_.try_emplace(t, 0);
+    if (fresh) at->second = MakeTexture(t->width(), t->height(), t->pixels().data());
+    return at->second;
+  }
+  const RawMesh& MeshOf(const Mesh* m) {
+    auto [at, fresh] = meshes_.try_emplace(m);
+    if (fresh) at->second = Upload(gl_, *m);
+    return at->second;
   }
 
-  // A flat ribbon along each planet's last seconds of orbit, fading towards its end.
-  void DrawTrails(double t) {
-    const int steps = 40;
-    verts_.clear();
-    for (int i = 0; i < kPlanets; ++i)
-      for (int k = 0; k < steps; ++k) {
-        double a = t - kTrailSeconds * k / steps, b = t - kTrailSeconds * (k + 1) / steps;
-        Vec3 p = PlanetPosition(i, a), q = PlanetPosition(i, b), side(0, kTrailWidth * 0.5f, 0);
-        Color ca{1, 1, 1, 1 - float(k) / steps}, cb{1, 1, 1, 1 - float(k + 1) / steps};
-        ColorVertex v[4] = {MakeColorVertex(p - side, {0, 0}, ca), MakeColorVertex(p + side, {0, 1}, ca),
-                            MakeColorVertex(q + side, {1, 1}, cb), MakeColorVertex(q - side, {1, 0}, cb)};
-        verts_.insert(verts_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
-      }
-    gl_.Enable(GL_BLEND);
-    gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl_.DepthMask(GL_FALSE);
+  void DrawMesh(const FrameCopy::Item& item) {
+    const Material& m = *item.material;
+    const RawMesh& mesh = MeshOf(item.mesh);
+    gl_.UniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+    gl_.Uniform4f(lit_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+    gl_.Uniform1f(lit_.Uniform("uLit"), m.lit ? 1.0f : 0.0f);
+    gl_.BindTexture(GL_TEXTURE_2D, TextureOf(m.mainTexture.get()));
+    gl_.BindVertexArray(mesh.vao);
+    gl_.DrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+  }
+
+  void DrawTrails(const FrameCopy& f) {
+    if (f.trails.empty()) return;
     color_.Use();
-    gl_.UniformMatrix4fv(color_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
+    gl_.UniformMatrix4fv(color_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
     gl_.Uniform1i(color_.Uniform("uTexture"), 0);
     gl_.BindTexture(GL_TEXTURE_2D, white_);
     gl_.BindVertexArray(trails_->vao);
     gl_.BindBuffer(GL_ARRAY_BUFFER, trails_->vbo);
-    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(ColorVertex)), verts_.data(), GL_STREAM_DRAW);
-    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size()));
-    gl_.DepthMask(GL_TRUE);
-    gl_.Disable(GL_BLEND);
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(f.trails.size() * sizeof(ColorVertex)), f.trails.data(), GL_STREAM_DRAW);
+    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(f.trails.size()));
   }
 
   GlApi& gl_;
   RenderTarget target_;
+  StarSky sky_;
   ShaderProgram lit_, color_;
-  RawMesh sphere_, ring_;
-  GLuint texture_ = 0, white_ = 0;
+  std::map<const Mesh*, RawMesh> meshes_;
+  std::map<const Texture*, GLuint> textures_;
+  GLuint white_ = 0;
   std::unique_ptr<VertexArrays> trails_;
-  std::vector<ColorVertex> verts_;
-  Mat4 viewProj_{1};
 };
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_SolarSceneEngineVsRawGl(benchmark::State& state) {
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// The application's start-up with the scene asked for, as `orrery --scene solar_system` does it.
+bool OpenSolarSystem(Runtime& rt) {
+  rt.app.dataPath = std::string(ORRERY_SOURCE_DIR) + "/assets";
+  rt.app.screenWidth = kWidth;
+  rt.app.screenHeight = kHeight;
+  RegisterAllTypes(Types());
+  if (!InstallContent(rt)) return false;
+  CustomLevelLoader::RequestScene("solar_system");
+  rt.scenes.OpenNow(rt.scenes.buildList().front());
+  for (int i = 0; i < 1200; ++i) {
+    rt.Step(kStep);
+    Scene* s = rt.scenes.activeScene();
+    if (s && s->name == "solar_system" && !rt.scenes.HasPendingLoad()) return true;
+  }
+  return false;
+}
+
+void BM_SolarSystemOverviewEngineVsRawGl(benchmark::State& state) {
   Runtime rt;
-  rt.log.set_echo(false);
+  rt.log.set_echo(getenv("BENCH_LOG") != nullptr);
   Display& d = rt.GetService<Display>();
   DisplayOptions o;
   o.headless = true;
@@ -294,32 +279,47 @@ void BM_SolarSceneEngineVsRawGl(benchmark::State& state) {
     state.SkipWithError("no GL driver");
     return;
   }
-  auto tex = BandedTexture();
-  BuildSolarScene(tex);
-  for (int i = 0; i < 200; ++i) rt.Step(kStep);  // trails grown to full length, everything uploaded
+  if (!OpenSolarSystem(rt)) {
+    Scene* s = rt.scenes.activeScene();
+    state.SkipWithError(("the solar_system scene did not open; active: " + (s ? s->name : "none")).c_str());
+    return;
+  }
+  for (int i = 0; i < 300; ++i) rt.Step(kStep);  // trails grown, everything uploaded
   GlApi& gl = d.renderer()->gl();
-  RawSolarFrame raw(gl, d.window().dialect(), *tex);
-  double engineSeconds = 0, rawSeconds = 0, t = 200 * kStep;
+  RawSolarFrame raw(gl, d.window().dialect());
+  FrameCopy copy;
+  copy.Take(rt.world);
+  raw.Draw(copy);  // uploads
+  gl.Finish();
+  std::vector<double> engineMs, rawMs;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     Clock::time_point a = Clock::now();
     rt.Step(kStep);
     gl.Finish();
     Clock::time_point b = Clock::now();
-    raw.Draw(t += kStep);
-    gl.Finish();
+    state.PauseTiming();
+    copy.Take(rt.world);
+    state.ResumeTiming();
     Clock::time_point c = Clock::now();
-    engineSeconds += Seconds(b - a);
-    rawSeconds += Seconds(c - b);
+    raw.Draw(copy);
+    gl.Finish();
+    Clock::time_point e = Clock::now();
+    engineMs.push_back(Seconds(b - a) * 1000);
+    rawMs.push_back(Seconds(e - c) * 1000);
   }
-  double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-  state.counters["engine_ms"] = engineSeconds / n * 1000;
-  state.counters["raw_ms"] = rawSeconds / n * 1000;
-  state.counters["engine_over_raw"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
+  double engine = Median(engineMs), bare = Median(rawMs);
+  state.counters["engine_ms"] = engine;
+  state.counters["raw_ms"] = bare;
+  state.counters["engine_fps"] = engine > 0 ? 1000 / engine : 0;
+  state.counters["engine_over_raw"] = bare > 0 ? engine / bare : 0;
+  state.counters["meshes"] = double(copy.items.size());
   state.counters["engine_draws"] = d.renderer()->lastFrame().drawCalls;
   state.counters["engine_culled"] = d.renderer()->lastFrame().culled;
 }
-BENCHMARK(BM_SolarSceneEngineVsRawGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+// One run of a fixed length: the application's process-wide state (the loader's scene request, singletons) is
+// made for one start-up a process.
+BENCHMARK(BM_SolarSystemOverviewEngineVsRawGl)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -12,7 +12,12 @@ void SolarSystemElementChildrenView::SetModel(const std::shared_ptr<AbstractSpac
 
 void SolarSystemElementChildrenView::Init() {
   DestroyBtn();
-  if (!IsPanelOpen()) return;
+  // A selection made with the panel closed (a tap on a body, the search panel) raises no panel event
+  // that could set the button from the scene: it follows the new object here.
+  if (!IsPanelOpen()) {
+    EnableTargetBtn(true);
+    return;
+  }
   CreateBtn();
   bool childless = !model || model->GetChildrenCount() == 0;
   if (childless || std::dynamic_pointer_cast<StarsSystemSpaceObject>(model)) HidePanel();

@@ -1,7 +1,7 @@
 #pragma once
 // The children panel: while it is open, one selection button per child of the current object (a planet's
 // moons, the star's planets). A new object rebuilds the buttons; an object without children, or the star
-// system, closes the panel. Its opening button shows only for an object with children.
+// system, closes the panel. Its opening button shows only for an object with children, after every selection.
 //
 //   childrenView->ShowChilrenPanel();     // bound to childrenBtn
 //   objectEvent->SendEvent(earth);        // the open panel now lists the Moon

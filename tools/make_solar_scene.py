@@ -57,22 +57,28 @@ ROW_WIDTH = 5 * ICON_BUTTON + 4 * 24
 # ---------------------------------------------------------------- the laws that fit the system on a screen
 
 # Planet orbit radius = ORBIT_INNER + ORBIT_LOG × ln(a / a_Mercury) scene units: equal steps for equal ratios
-# of distance, so the inner planets spread out and Neptune stays well inside the overview's zoom limits.
-ORBIT_INNER = 9.0
-ORBIT_LOG = 13.8
+# of distance, so the inner planets spread out and Neptune's whole orbit stays in view at the far zoom limit.
+ORBIT_INNER = 10.0
+ORBIT_LOG = 15.0
 MERCURY_KM = 57909227.0
-EARTH_RADIUS = 0.7       # body radius = EARTH_RADIUS × (D / D_earth) ^ SIZE_POWER
-SIZE_POWER = 0.4
-SUN_RADIUS = 3.5         # the Sun alone: the law would give 4.6 and crowd Mercury
-MIN_RADIUS = 0.06        # the smallest moons stay visible
+EARTH_RADIUS = 1.4       # body radius = EARTH_RADIUS × (D / D_earth) ^ SIZE_POWER: a planet is a disc a
+SIZE_POWER = 0.3         # child can tap in the overview, and the giants do not swallow their neighbours
+SUN_RADIUS = 5.5         # the Sun alone: the law would give 5.8 and crowd Mercury
+MIN_RADIUS = 0.1         # the smallest moons stay visible
 EARTH_YEAR_SECONDS = 60.0  # at 1× the Earth goes round in a minute; planets keep the real ratios
 MOON_PERIOD_POWER = 0.35   # moon period = 60 s × (P / 1 year) ^ MOON_PERIOD_POWER (real order, slower)
 EARTH_SPIN_DEG = 36.0      # degrees per second of the Earth's spin at 1×
 SPIN_POWER = 0.5           # spin rate = EARTH_SPIN_DEG × (T_earth / T) ^ SPIN_POWER, sign = direction
-MOON_GAP_BASE = 2.0        # moon orbit = R_planet × (MOON_GAP_BASE + MOON_GAP_LOG × ln(a / R_planet_km)):
-MOON_GAP_LOG = 0.42        # Mimas (3.2 radii out) stays outside Saturn's rings (2.27), Iapetus (61) within 4 radii
-OVERVIEW_DISTANCE = 130.0  # first overview position: this far from the Sun, OVERVIEW_ELEVATION° above the plane
-OVERVIEW_ELEVATION = 35.0
+MOON_GAP_BASE = 2.3        # moon orbit = R_planet × (MOON_GAP_BASE + MOON_GAP_LOG × ln(a / R_planet_km)):
+MOON_GAP_LOG = 0.18        # Mimas (3.2 radii out) at 2.5 stays outside Saturn's rings (2.27), Iapetus (61) at 3
+OVERVIEW_DISTANCE = 90.0   # first overview position: this far from the Sun, OVERVIEW_ELEVATION° above the plane
+OVERVIEW_ELEVATION = 40.0
+FRAME_DISTANCE = 2.8       # an object view stands this many extents back and FRAME_HEIGHT up: the body fills
+FRAME_HEIGHT = 0.8         # about half the screen's height
+SATURN_EXTENT = 1.5        # Saturn framed by 1.5 planet radii: the planet large, the rings across the screen
+PLANET_TAP = 2.4           # the smallest tap shapes in scene units (planets, moons)
+MOON_TAP = 0.8
+GLOW_SCALE = 8.0           # the Sun's glow sprite, 2.56 units across before scaling: out to twice the Sun
 
 # Axial tilt (degrees, between the spin axis and the orbit's pole) with the spin sense folded in: a body
 # tilted by more than 90° is shown tilted by 180° − tilt spinning the other way, which is the same motion.
@@ -144,8 +150,8 @@ def spin_degrees(r):
 
 
 def tap_radius(r, radius):
-    """The hit shape's radius in body radii: at least 1.2 scene units (moons 0.5) and at least the body."""
-    least = 0.5 if r["kind"] == "moon" else 1.2
+    """The hit shape's radius in body radii: at least PLANET_TAP scene units (moons MOON_TAP), at least the body."""
+    least = MOON_TAP if r["kind"] == "moon" else PLANET_TAP
     return round(max(1.0, least / radius), 3)
 
 
@@ -269,14 +275,16 @@ def shared_assets(rows, order):
             {"type": "Material", "fields": fields},
             f"{rows[body_id]['name_en']}: its picture, or its flat colour when the picture is missing.")
     extra = {
+        # Rings unlit: the Sun's light grazes them, and lit they would show dark grey from most places.
         "saturn_ring": {"color": "#E6D2AAD9", "mainTexture": "Textures/saturn_ring", "blend": "Transparent",
-                        "doubleSided": True, "renderQueue": 1},
+                        "lit": False, "doubleSided": True, "renderQueue": 1},
         "uranus_ring": {"color": "#B4C8D266", "mainTexture": "Textures/uranus_ring", "blend": "Transparent",
-                        "doubleSided": True, "renderQueue": 1},
+                        "lit": False, "doubleSided": True, "renderQueue": 1},
         "sun_glow": {"color": "#FFB84DB3", "mainTexture": "Textures/sun_glow", "blend": "Additive", "lit": False,
                      "doubleSided": True, "renderQueue": 2},
         "comet": {"color": "#DDEBFF", "mainTexture": "Textures/comet", "emissionColor": "#8899BB"},
-        "trail": {"color": "#FFFFFF", "blend": "Transparent", "lit": False, "doubleSided": True},
+        # Trails add light: blended over the sky, a dim orbit line would hide the stars along it.
+        "trail": {"color": "#FFFFFF", "blend": "Additive", "lit": False, "doubleSided": True},
     }
     for name, fields in extra.items():
         files[f"resources/Solar/Materials/{name}.asset.json"] = dumps({"type": "Material", "fields": fields},
@@ -347,7 +355,8 @@ def round_button_template():
 
 def start_angle(index):
     # Spread the planets round the Sun by the golden angle, so no two start in a line.
-    return (index * 137.508 + 200) % 360
+    # The offset keeps every planet on the screen of the first overview.
+    return (index * 137.508 + 250) % 360
 
 
 def place(radius, degrees):
@@ -402,7 +411,8 @@ class SceneBuilder:
         name = self.rows[body_id]["name_en"] if body_id in self.rows else "Solar System"
         extent = extent or radius
         self.targets.append({"nameObject": name, "rootData": object_path(body_id), "targetObject": obj_id,
-                             "distance": round(extent * 5.6, 3), "height": round(extent * 1.5, 3)})
+                             "distance": round(extent * FRAME_DISTANCE, 3),
+                             "height": round(extent * FRAME_HEIGHT, 3)})
         self.lights.append({"data": object_path(body_id), "intensiveSunLight": intensity})
         names = self.names.get(f"obj_{body_id}_name", {})
         self.find.append({"idElement": body_id, "allNames": [names[l] for l in LANGS if names.get(l)],
@@ -419,7 +429,7 @@ class SceneBuilder:
         self.body_ids[body_id] = obj_id
         seconds = orbit_seconds(r)
         tint = COLOURS[body_id]
-        extent = radius * (2.27 if body_id == "saturn" else 1)
+        extent = radius * (SATURN_EXTENT if body_id == "saturn" else 1)
         # The light at the Sun fades with distance; the outer bodies get more so that they stay bright.
         out = distance if not moon else orbit_radius(self.rows[r["parent"]], self.rows)
         self.record(body_id, obj_id, radius, round(1.1 + 0.5 * out / 70, 2), extent)
@@ -477,10 +487,10 @@ class SceneBuilder:
         spinner["children"] = [surf]
         glow = {"id": ids(), "name": "Sun Glow", "components": [
             {"id": ids(), "type": "Transform", "fields": {
-                "localEulerAngles": [OVERVIEW_ELEVATION, 0, 0], "localScale": [3.2, 3.2, 3.2]}},
+                "localScale": [GLOW_SCALE, GLOW_SCALE, GLOW_SCALE]}},
             {"id": ids(), "type": "SpriteRenderer", "fields": {
                 "texture": "Textures/sun_glow", "sharedMaterial": "Solar/Materials/sun_glow",
-                "color": "#FFC86ECC"}}]}
+                "color": "#FFC86ECC", "billboard": True}}]}
         planets = [self.body(p, sun_id, i) for i, p in enumerate(self.children_of("sun"))]
         return {"id": sun_id, "name": "Sun", "components": [
             {"id": ids(), "type": "Transform"},

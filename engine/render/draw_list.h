@@ -30,6 +30,8 @@ class SpriteTextures;
 struct DrawContext {
   Vec3 eye{0, 0, 0};
   Vec3 forward{0, 0, 1};
+  Vec3 right{1, 0, 0};  // the camera's screen axes in the world (billboards face the camera by them)
+  Vec3 up{0, 1, 0};
   double time = 0;               // game time of the frame (trails age by it)
   float pixelsAtUnitDistance = 1; // world size of one pixel one unit in front of the camera
   bool orthographic = false;

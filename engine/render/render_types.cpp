@@ -74,7 +74,8 @@ void RegisterRenderTypes(TypeRegistry& types) {
       .Field("texture", &SpriteRenderer::texture)
       .Field("color", &SpriteRenderer::color)
       .Field("flipX", &SpriteRenderer::flipX)
-      .Field("flipY", &SpriteRenderer::flipY);
+      .Field("flipY", &SpriteRenderer::flipY)
+      .Field("billboard", &SpriteRenderer::billboard);
   types.Component<Light>("Light")
       .Field("type", &Light::type)
       .Field("color", &Light::color)

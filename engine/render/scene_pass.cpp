@@ -46,6 +46,8 @@ DrawContext ScenePass::ContextFor(const Camera& camera, int viewportHeight) {
   DrawContext ctx;
   ctx.eye = camera.transform()->position();
   ctx.forward = camera.transform()->forward();
+  ctx.right = camera.transform()->right();
+  ctx.up = camera.transform()->up();
   ctx.time = double(Time::time());
   ctx.orthographic = camera.orthographic;
   float h = float(std::max(1, viewportHeight));

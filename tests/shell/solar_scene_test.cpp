@@ -9,6 +9,7 @@
 #include "engine/content/type_registry.h"
 #include "engine/core/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "localization/localizator.h"
@@ -91,7 +92,7 @@ TEST_F(SolarSceneTest, OpensFromTheMenuOnTheOverviewWithoutContentErrors) {
   EXPECT_EQ(TextOf("ObjectName"), "Solar System");
   EXPECT_FALSE(Follow()->enabled());
   Vec3 fromSun = Camera()->position() - Sun();
-  EXPECT_NEAR(Length(fromSun), 130, 0.5) << "the first overview, inside the zoom limits";
+  EXPECT_NEAR(Length(fromSun), 90, 0.5) << "the first overview, inside the zoom limits";
   // Every planet is in front of the camera and on the screen.
   for (const char* planet : {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
     Vec3 p = Camera::main()->WorldToScreenPoint(GameObject::Find(planet)->transform()->position());
@@ -183,6 +184,34 @@ TEST_F(SolarSceneTest, TheWheelZoomsBetweenTheLimits) {
   float far = Length(Camera()->position() - Sun());
   EXPECT_LT(far, 140);
   EXPECT_GT(far, 140 - 90.0f / 60 - 0.01f) << "stops one step short of the far limit";
+  // Neptune's whole orbit is on the screen at the far limit.
+  float orbit = Length(GameObject::Find("Neptune")->transform()->position() - Sun());
+  for (int degrees = 0; degrees < 360; degrees += 15) {
+    float a = float(degrees) * 3.14159265f / 180;
+    Vec3 p = Camera::main()->WorldToScreenPoint(Sun() + Vec3(orbit * std::cos(a), 0, orbit * std::sin(a)));
+    EXPECT_TRUE(p.z > 0 && p.x > 0 && p.x < 1920 && p.y > 0 && p.y < 1080) << degrees << "° at " << p.x << ", " << p.y;
+  }
+}
+
+// A selection with no panel open (here from the search panel) shows the children button only for an object
+// that has children.
+TEST_F(SolarSceneTest, TheChildrenButtonFollowsEveryPlainSelection) {
+  OpenFromMenu();
+  const std::pair<const char*, bool> picks[] = {{"Moon", false}, {"Jupiter", true}, {"Mercury", false}, {"Titan", false},
+                                                {"Saturn", true}};
+  for (const auto& [name, hasChildren] : picks) {
+    Tap(GameObject::Find("SearchButton"));
+    Frames(5);
+    GameObject::Find("SearchPanel")->GetComponentInChildren<InputField>()->SetText(name);
+    Frames(2);
+    GameObject* button = nullptr;
+    for (auto* t : GameObject::Find("SearchPanel")->GetComponentsInChildren<Text>())
+      if (t->text == name && t->gameObject()->activeInHierarchy()) button = t->gameObject()->transform()->parent()->gameObject();
+    Tap(button);
+    Frames(30);
+    EXPECT_EQ(TextOf("ObjectName"), name);
+    EXPECT_EQ(Shown("ChildrenButton"), hasChildren) << name;
+  }
 }
 
 }  // namespace
