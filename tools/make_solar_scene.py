@@ -1011,13 +1011,13 @@ def cutaway_tab(doc, sb, refs, records, cutaways):
     view_id = ids()
     title, title_text = caption(ids, "CutawayTitle", rect((0, 1), (1, 1), (0, -130), (-80, 60), (0.5, 1)), "", 34,
                                 colour=ACCENT, align="MiddleLeft", bold=True, localized=False)
-    body, body_text = caption(ids, "CutawayText", rect((0, 0), (1, 1), (0, 30), (-80, -340), (0.5, 0.5)), "", 28,
+    body, body_text = caption(ids, "CutawayText", rect((0, 0), (1, 1), (0, -10), (-80, -360), (0.5, 0.5)), "", 28,
                               align="UpperLeft", localized=False)
     body["components"][1]["fields"].update(resizeTextForBestFit=True, resizeTextMinSize=20, resizeTextMaxSize=28)
     content = {"id": ids(), "name": "CutawayContent", "layer": 5, "active": False, "components": [
         dict(rect((0, 0), (1, 1), (0, 0), (0, -140), (0.5, 0)), id=ids()),
         {"id": ids(), "type": "Image", "fields": {"color": "#0E1430"}}], "children": [title, body]}
-    foot = lambda x: rect((0, 0), (0, 0), (x, 24), (340, 96), (0, 0))  # noqa: E731
+    foot = lambda x: rect((0, 0), (0, 0), (x, 24), (440, 96), (0, 0))  # noqa: E731
     open_btn = text_button(ids, "CutawayOpen", foot(40), "Cutaway_open", refs["selector"], "SetViewInfo",
                            "Solar/ViewTypes/cutaway")
     hide_btn = text_button(ids, "CutawayHide", foot(40), "Cutaway_close", refs["selector"], "SetViewInfo",
