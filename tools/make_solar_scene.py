@@ -4,7 +4,7 @@
     scenes/solar_system.scene.json               the scene: bodies, camera, light, interface
     resources/Solar/Meshes/cutaway_*.asset.json  the cut-open models, shells at the layers' real radii
     resources/Solar/PhotoThumbnail.prefab.json   one thumbnail of the photo gallery
-    resources/Solar/UI/gallery.png, next.png     icons of the gallery button and the viewer's arrows
+    resources/Solar/UI/gallery.png, next.png, previous.png   icons of the gallery button, the viewer's arrows
     resources/Solar/Channels/*.asset.json        the event channels the scene's components share
     resources/Solar/ViewTypes/*.asset.json       the tabs of the information panel
     resources/Solar/Meshes/*.asset.json          sphere and ring shapes
@@ -884,7 +884,7 @@ def read_galleries():
 
 
 def icon_png(shape, n=72):
-    """A white icon on a clear ground: "gallery" (a framed picture with a mountain) or "next" (an arrow)."""
+    """A white icon on a clear ground: "gallery" (a framed picture with a mountain), "next" or "previous"."""
     rows = []
     for y in range(n):
         row = []
@@ -896,6 +896,8 @@ def icon_png(shape, n=72):
                 sun = (u - 0.68) ** 2 + (v - 0.40) ** 2 < 0.006
                 on = frame or hill or sun
             else:
+                if shape == "previous":
+                    u = 1 - u
                 on = (abs(v - 0.5) < 0.36 - abs(u - 0.62) * 1.5 and u > 0.3 and u < 0.86 and abs(v - 0.5) < (u - 0.3) * 1.2) \
                     or (0.16 <= u <= 0.62 and abs(v - 0.5) < 0.09)
             row += (255, 255, 255, 255) if on else (255, 255, 255, 0)
@@ -932,6 +934,7 @@ def detail_assets():
     out = {k: v.encode("utf-8") for k, v in files.items()}
     out["resources/Solar/UI/gallery.png"] = icon_png("gallery")
     out["resources/Solar/UI/next.png"] = icon_png("next")
+    out["resources/Solar/UI/previous.png"] = icon_png("previous")
     return out
 
 
@@ -956,10 +959,8 @@ def text_button(ids, name, rt, key, target, method, argument=None):
         "2": {"fields": rt["fields"]}, "4": {"fields": {"onClick": call}}, "6/4": {"fields": {"key": key}}}}
 
 
-def icon_button(ids, name, rt_fields, icon, call, mirror=False):
+def icon_button(ids, name, rt_fields, icon, call):
     over = {"3": {"fields": rt_fields}, "5": {"fields": {"onClick": call}}, "6": {"fields": {"sprite": icon}}}
-    if mirror:
-        over["8"] = {"fields": {"localScale": [-1, 1, 1]}}
     return {"id": ids(), "template": "Solar/RoundButton", "name": name, "overrides": over}
 
 
@@ -1085,8 +1086,8 @@ def gallery(doc, sb, refs, galleries):
             "eventHorizontal": {"calls": [{"target": viewer_id, "method": "OnSwipeHorizontal", "passValue": True}]}}}]}
     side = lambda x, pivot_x: {"anchorMin": [pivot_x, 0.5], "anchorMax": [pivot_x, 0.5],  # noqa: E731
                                "pivot": [pivot_x, 0.5], "anchoredPosition": [x, 0]}
-    previous = icon_button(ids, "PreviousPhoto", side(MARGIN, 0), "Solar/UI/next",
-                           calls((viewer_id, "PreviousPhoto")), mirror=True)
+    previous = icon_button(ids, "PreviousPhoto", side(MARGIN, 0), "Solar/UI/previous",
+                           calls((viewer_id, "PreviousPhoto")))
     nxt = icon_button(ids, "NextPhoto", side(-MARGIN, 1), "Solar/UI/next", calls((viewer_id, "NextPhoto")))
     viewer_close = icon_button(ids, "CloseButton", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
                                                     "anchoredPosition": [-MARGIN, -MARGIN]},
