@@ -72,7 +72,8 @@ void RegisterRecords(TypeRegistry& types) {
       .Field("descriptionKey", &CutawayDataContainer::descriptionKey)
       .Field("offsetRotation", &CutawayDataContainer::offsetRotation)
       .Field("defaultModel", &CutawayDataContainer::defaultModel)
-      .Field("cutawayModel", &CutawayDataContainer::cutawayModel);
+      .Field("cutawayModel", &CutawayDataContainer::cutawayModel)
+      .Field("layerLabels", &CutawayDataContainer::layerLabels);
   types.Struct<CameraFollowDataContainer>("CameraFollowDataContainer")
       .Field("nameObject", &CameraFollowDataContainer::nameObject).Field("rootData", &CameraFollowDataContainer::rootData)
       .Field("targetObject", &CameraFollowDataContainer::targetObject)

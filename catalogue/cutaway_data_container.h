@@ -18,6 +18,7 @@ struct CutawayDataContainer {
   engine::Vec3 offsetRotation{0, 0, 0};
   engine::Ref<engine::GameObject> defaultModel;  // hidden while the cutaway is shown
   engine::Ref<engine::GameObject> cutawayModel;
+  engine::Ref<engine::GameObject> layerLabels;  // none: the cutaway has no labels
 
   // The object's id; "" when the record names no object.
   std::string Id() const { return data ? data->GetId() : std::string(); }
@@ -26,6 +27,7 @@ struct CutawayDataContainer {
   const std::string& GetDescriptionKey() const { return descriptionKey; }
   engine::GameObject* GetDefaultModel() const { return defaultModel.get(); }
   engine::GameObject* GetCutawayModel() const { return cutawayModel.get(); }
+  engine::GameObject* GetLayerLabels() const { return layerLabels.get(); }
 };
 
 inline const AbstractSpaceObject* RecordObject(const CutawayDataContainer& r) { return r.data.get(); }

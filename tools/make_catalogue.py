@@ -31,12 +31,15 @@ from decimal import ROUND_HALF_UP, Decimal
 sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from catalogue_texts import DESCRIPTIONS, LANGS, NAMES, TRANSLATED_DESCRIPTIONS, WORDS  # noqa: E402
+import cutaway_texts  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "assets", "resources")
 OUT = os.path.join(RESOURCES, "catalogue")
 DEFAULT_CSV = os.path.join(ROOT, "tools", "catalogue_data", "solar_system.csv")
 TEXTURE_SOURCES = os.path.join(ROOT, "tools", "texture_sources.json")  # maps taken from Debian packages
+CUTAWAY_LAYERS = os.path.join(ROOT, "tools", "catalogue_data", "cutaway_layers.csv")  # cut-open models
+GALLERY_SOURCES = os.path.join(ROOT, "tools", "gallery_sources.json")  # the photo galleries
 
 SYSTEM_ID = "solar_system"
 KINDS = {"star", "planet", "dwarf_planet", "moon"}
@@ -423,6 +426,7 @@ def write_credits(rows, notes, out):
                          f"its copyright file says: {m['statement']}. Shown when the package is installed.")
     lines.append("- Every other body, the rings, the comet, the Sun's glow and the buttons' icons were painted by "
                  "this application's own tool (tools/make_textures.py) from a fixed seed.")
+    lines += cutaway_credits() + gallery_credits()
     out.raw(os.path.join(OUT, "credits.txt"), ("\n".join(lines) + "\n").encode("utf-8"))
 
 
@@ -461,6 +465,62 @@ def string_lines():
         for lang, descriptions in TRANSLATED_DESCRIPTIONS.items():
             lines[f"obj_{body_id}_info"][lang], lines[f"obj_{body_id}_more"][lang] = descriptions[body_id]
     lines.update(WORDS)
+    lines.update(cutaway_lines())
+    return lines
+
+
+# ---------------------------------------------------------------- cut-open models and photo galleries
+
+def read_cutaway_layers():
+    """body id -> its layers, innermost first: (layer id, outer radius in km, colour, source)."""
+    bodies = {}
+    with open(CUTAWAY_LAYERS, newline="", encoding="utf-8") as f:
+        for row in csv.DictReader(f):
+            bodies.setdefault(row["body"], []).append(
+                (row["layer"], float(row["outer_km"]), row["colour"], row["source"]))
+    return bodies
+
+
+def cutaway_lines():
+    """The title and the layer-by-layer description of each cutaway, and the layer names for the labels."""
+    lines = {}
+    for layer_id, texts in cutaway_texts.LAYERS.items():
+        lines[cutaway_texts.layer_key(layer_id)] = {lang: texts[lang][0] for lang in LANGS}
+    for body_id, layers in read_cutaway_layers().items():
+        lines[cutaway_texts.title_key(body_id)] = {
+            lang: cutaway_texts.TITLE[lang].format(name=NAMES[body_id][lang]) for lang in LANGS}
+        description = {}
+        for lang in LANGS:
+            # outermost first: the order in which a reader meets the layers going in
+            description[lang] = "\n\n".join(
+                cutaway_texts.LAYER_LINE[lang].format(layer=cutaway_texts.LAYERS[layer][lang][0],
+                                                      km=cutaway_texts.grouped(km),
+                                                      note=cutaway_texts.LAYERS[layer][lang][1])
+                for layer, km, _, _ in reversed(layers))
+        lines[cutaway_texts.description_key(body_id)] = description
+    lines.update(cutaway_texts.BUTTONS)
+    return lines
+
+
+def cutaway_credits():
+    lines = ["", "Layers of the cut-open models (each shell is drawn at its real radius, as a fraction of the body's",
+             "radius; where a source gives a range, the value used is said):"]
+    for body_id, layers in read_cutaway_layers().items():
+        for layer, km, _, source in layers:
+            lines.append(f"- {NAMES[body_id]['en']}, {cutaway_texts.LAYERS[layer]['en'][0].lower()} to "
+                         f"{km:g} km: {source}")
+    return lines
+
+
+def gallery_credits():
+    with open(GALLERY_SOURCES, encoding="utf-8") as f:
+        gallery = json.load(f)
+    lines = ["", "Photo galleries:",
+             "- Views of the bodies rendered by this application from its own Solar System scene "
+             "(tools/make_gallery.py)."]
+    for p in gallery["debian"]:
+        lines.append(f"- {NAMES[p['body']]['en']}: {p['file']} from the Debian package {p['package']}; its copyright "
+                     f"file says: {p['statement']}. Shown when the package is installed.")
     return lines
 
 

@@ -2,6 +2,9 @@
 """Writes the Solar System scene and the content it needs from the catalogue's figures:
 
     scenes/solar_system.scene.json               the scene: bodies, camera, light, interface
+    resources/Solar/Meshes/cutaway_*.asset.json  the cut-open models, shells at the layers' real radii
+    resources/Solar/PhotoThumbnail.prefab.json   one thumbnail of the photo gallery
+    resources/Solar/UI/gallery.png, next.png, previous.png   icons of the gallery button, the viewer's arrows
     resources/Solar/Channels/*.asset.json        the event channels the scene's components share
     resources/Solar/ViewTypes/*.asset.json       the tabs of the information panel
     resources/Solar/Meshes/*.asset.json          sphere and ring shapes
@@ -781,6 +784,7 @@ def build_scene(rows, order, names):
         camera, event_system, controller, system, comet, ui,
     ]
     doc = {"objects": objects}
+    add_detail_panels(doc, sb, refs)
     return dumps(doc, "The Solar System: the Sun, planets and moons moving on scaled orbits, the camera that\n"
                       "shows the whole system or follows one body, and the panels about the chosen object.\n"
                       "Made by tools/make_solar_scene.py from tools/catalogue_data/solar_system.csv; edit the\n"
@@ -816,6 +820,7 @@ def generate():
     files["scenes/solar_system.scene.json"] = scene
     out = {k: v.encode("utf-8") for k, v in files.items()}
     out["resources/Solar/UI/disc.png"] = disc_png()
+    out.update(detail_assets())
     return out
 
 
@@ -856,6 +861,283 @@ def main():
     for rel in stale:
         print("differs from tools/make_solar_scene.py: " + rel)
     return 1 if stale else 0
+
+
+# ---------------------------------------------------------------- cutaways and the photo gallery
+# Added to the finished scene by add_detail_panels, so the layout above stays as it is.
+
+CUTAWAY_LAYERS = os.path.join(ROOT, "tools", "catalogue_data", "cutaway_layers.csv")
+GALLERY_SOURCES = os.path.join(ROOT, "tools", "gallery_sources.json")
+CUT_DEGREES = 90      # the wedge taken out of each cut-open model, facing the camera
+THUMB_SIZE = (240, 160)  # as made at build time (tools/gallery_sources.json), shown unscaled
+STRIP_HEIGHT = THUMB_SIZE[1] + 100
+
+
+def read_cutaways():
+    """body id -> [(layer id, radius as a fraction of the body's, colour)], innermost first."""
+    bodies = {}
+    with open(CUTAWAY_LAYERS, newline="", encoding="utf-8") as f:
+        for row in csv.DictReader(f):
+            bodies.setdefault(row["body"], []).append((row["layer"], float(row["outer_km"]), row["colour"]))
+    return {b: [(layer, round(km / layers[-1][1], 5), colour) for layer, km, colour in layers]
+            for b, layers in bodies.items()}
+
+
+def read_galleries():
+    """body id -> photo resource paths in gallery order: the rendered views, then the packages' pictures."""
+    with open(GALLERY_SOURCES, encoding="utf-8") as f:
+        g = json.load(f)
+    out = {b: [f"Gallery/{b}/view_{n}" for n in range(1, count + 1)] for b, count in g["renders"].items()}
+    for p in g["debian"]:
+        out.setdefault(p["body"], []).append(f"Gallery/{p['body']}/{p['name']}")
+    return out
+
+
+def icon_png(shape, n=72):
+    """A white icon on a clear ground: "gallery" (a framed picture with a mountain), "next" or "previous"."""
+    rows = []
+    for y in range(n):
+        row = []
+        for x in range(n):
+            u, v = x / n, y / n
+            if shape == "gallery":
+                frame = (0.08 <= u <= 0.92 and 0.18 <= v <= 0.82) and not (0.16 <= u <= 0.84 and 0.26 <= v <= 0.74)
+                hill = 0.26 <= v <= 0.74 and 0.16 <= u <= 0.84 and v >= 0.74 - (0.36 - abs(u - 0.45)) * 1.1
+                sun = (u - 0.68) ** 2 + (v - 0.40) ** 2 < 0.006
+                on = frame or hill or sun
+            else:
+                if shape == "previous":
+                    u = 1 - u
+                on = (abs(v - 0.5) < 0.36 - abs(u - 0.62) * 1.5 and u > 0.3 and u < 0.86 and abs(v - 0.5) < (u - 0.3) * 1.2) \
+                    or (0.16 <= u <= 0.62 and abs(v - 0.5) < 0.09)
+            row += (255, 255, 255, 255) if on else (255, 255, 255, 0)
+        rows.append(row)
+    return png(n, n, rows)
+
+
+def thumbnail_template():
+    doc = {"id": 1, "name": "PhotoThumbnail", "layer": 5, "components": [
+        {"id": 2, "type": "ButtonClickSound"},
+        {"id": 3, "type": "RectTransform", "fields": {"sizeDelta": list(THUMB_SIZE)}},
+        {"id": 4, "type": "Image", "fields": {"color": "#FFFFFF", "preserveAspect": True}},
+        {"id": 5, "type": "Button", "fields": {"colors": {
+            "normalColor": "#FFFFFF", "highlightedColor": "#DDE3FF", "pressedColor": ACCENT,
+            "selectedColor": "#FFFFFF", "disabledColor": "#3A3F55"}}},
+        {"id": 6, "type": "LayoutElement", "fields": {"preferredWidth": THUMB_SIZE[0],
+                                                     "preferredHeight": THUMB_SIZE[1]}},
+        {"id": 7, "type": "SmallPhotoPanel", "fields": {"img": 4}}]}
+    return dumps(doc, "One thumbnail of the photo gallery, shown at the size it was made at build time.\n"
+                      "Made by tools/make_solar_scene.py.")
+
+
+def detail_assets():
+    files = {}
+    for body_id, layers in read_cutaways().items():
+        fields = {"shape": "CutawaySphere", "radius": 1, "segments": 64, "rings": 32, "cutDegrees": CUT_DEGREES,
+                  "shells": [{"radius": r, "color": colour} for _, r, colour in layers]}
+        files[f"resources/Solar/Meshes/cutaway_{body_id}.asset.json"] = dumps(
+            {"type": "Mesh", "fields": fields},
+            "A cut-open model: shells at the layers' radii (tools/catalogue_data/cutaway_layers.csv).")
+    files["resources/Solar/ViewTypes/cutaway.asset.json"] = dumps(
+        {"type": "ViewType", "fields": {"id": "cutaway"}}, "The cutaway tab of the information panel.")
+    files["resources/Solar/PhotoThumbnail.prefab.json"] = thumbnail_template()
+    out = {k: v.encode("utf-8") for k, v in files.items()}
+    out["resources/Solar/UI/gallery.png"] = icon_png("gallery")
+    out["resources/Solar/UI/next.png"] = icon_png("next")
+    out["resources/Solar/UI/previous.png"] = icon_png("previous")
+    return out
+
+
+def walk(objects):
+    for o in objects:
+        yield o
+        yield from walk(o.get("children", []))
+
+
+def named(doc, name):
+    return next(o for o in walk(doc["objects"]) if o.get("name") == name)
+
+
+def component(doc, comp_id):
+    return next(c for o in walk(doc["objects"]) for c in o.get("components", []) if c.get("id") == comp_id)
+
+
+def text_button(ids, name, rt, key, target, method, argument=None):
+    """The menu's large button with a localized caption."""
+    call = calls((target, method, argument) if argument is not None else (target, method))
+    return {"id": ids(), "template": "UI/MenuButton", "name": name, "overrides": {
+        "2": {"fields": rt["fields"]}, "4": {"fields": {"onClick": call}}, "6/4": {"fields": {"key": key}}}}
+
+
+def icon_button(ids, name, rt_fields, icon, call):
+    over = {"3": {"fields": rt_fields}, "5": {"fields": {"onClick": call}}, "6": {"fields": {"sprite": icon}}}
+    return {"id": ids(), "template": "Solar/RoundButton", "name": name, "overrides": over}
+
+
+def add_cutaway_models(doc, sb, cutaways):
+    """A cut-open model beside each body's sphere, hidden until its cutaway is shown."""
+    records = []
+    for body_id in cutaways:
+        name = sb.rows[body_id]["name_en"]
+        surface = named(doc, name + " Surface")
+        parent = next(o for o in walk(doc["objects"]) if surface in o.get("children", []))
+        model = {"id": sb.ids(), "name": name + " Cutaway", "active": False, "components": [
+            {"id": sb.ids(), "type": "Transform", "fields": dict(surface["components"][0]["fields"])},
+            {"id": sb.ids(), "type": "MeshFilter", "fields": {"mesh": f"Solar/Meshes/cutaway_{body_id}"}},
+            {"id": sb.ids(), "type": "MeshRenderer", "fields": {"sharedMaterial": "Solar/Materials/" + body_id}}]}
+        parent["children"].insert(parent["children"].index(surface) + 1, model)
+        records.append({"data": object_path(body_id), "titleKey": f"cutaway_{body_id}_title",
+                        "descriptionKey": f"cutaway_{body_id}_description",
+                        # a little above the camera, so the cut shows its floor as well as its walls
+                        "offsetRotation": [0, 2, 0],
+                        "defaultModel": surface["id"], "cutawayModel": model["id"]})
+    return records
+
+
+def layer_labels(ids, body_id, layers):
+    """The names of a body's layers beside its model, outermost first, each after a swatch of its colour."""
+    rows = []
+    for layer, _, colour in reversed(layers):
+        label, _ = caption(ids, "Name", rect((0, 0), (1, 1), (36, 0), (-72, 0)), f"cutaway_layer_{layer}", 30,
+                           align="MiddleLeft")
+        rows.append({"id": ids(), "name": layer, "layer": 5, "components": [
+            {"id": ids(), "type": "RectTransform"},
+            {"id": ids(), "type": "LayoutElement", "fields": {"preferredHeight": 56, "minHeight": 56}}],
+            "children": [{"id": ids(), "name": "Swatch", "layer": 5, "components": [
+                dict(rect((0, 0.5), (0, 0.5), (0, 0), (44, 44), (0, 0.5)), id=ids()),
+                {"id": ids(), "type": "Image", "fields": {"color": colour, "raycastTarget": False}}]}, label]})
+    return {"id": ids(), "name": f"Layers {body_id}", "layer": 5, "active": False, "components": [
+        dict(rect((0, 0.5), (0, 0.5), (MARGIN, 0), (440, 0), (0, 0.5)), id=ids()),
+        {"id": ids(), "type": "Image", "fields": {"color": PANEL, "raycastTarget": False}},
+        {"id": ids(), "type": "VerticalLayoutGroup", "fields": {
+            "spacing": 8, "childControlWidth": True, "childControlHeight": True, "childForceExpandWidth": True,
+            "childForceExpandHeight": False, "padding": {"left": 24, "right": 16, "top": 20, "bottom": 20}}},
+        {"id": ids(), "type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}],
+        "children": rows}
+
+
+def cutaway_tab(doc, sb, refs, records, cutaways):
+    """The tab's texts over the information tab, its two buttons at the panel's foot and the labels."""
+    ids = sb.ids
+    view_id = ids()
+    title, title_text = caption(ids, "CutawayTitle", rect((0, 1), (1, 1), (0, -130), (-80, 60), (0.5, 1)), "", 34,
+                                colour=ACCENT, align="MiddleLeft", bold=True, localized=False)
+    body, body_text = caption(ids, "CutawayText", rect((0, 0), (1, 1), (0, -10), (-80, -360), (0.5, 0.5)), "", 28,
+                              align="UpperLeft", localized=False)
+    body["components"][1]["fields"].update(resizeTextForBestFit=True, resizeTextMinSize=20, resizeTextMaxSize=28)
+    content = {"id": ids(), "name": "CutawayContent", "layer": 5, "active": False, "components": [
+        dict(rect((0, 0), (1, 1), (0, 0), (0, -140), (0.5, 0)), id=ids()),
+        {"id": ids(), "type": "Image", "fields": {"color": "#0E1430"}}], "children": [title, body]}
+    foot = lambda x: rect((0, 0), (0, 0), (x, 24), (440, 96), (0, 0))  # noqa: E731
+    open_btn = text_button(ids, "CutawayOpen", foot(40), "Cutaway_open", refs["selector"], "SetViewInfo",
+                           "Solar/ViewTypes/cutaway")
+    hide_btn = text_button(ids, "CutawayHide", foot(40), "Cutaway_close", refs["selector"], "SetViewInfo",
+                           "Solar/ViewTypes/information")
+    hide_btn["active"] = False
+    labels = {b: layer_labels(ids, b, layers) for b, layers in cutaways.items()}
+    for r in records:
+        r["layerLabels"] = labels[r["data"].rsplit("/", 1)[1]]["id"]
+    tab = {"id": ids(), "name": "CutawayTab", "layer": 5, "components": [
+        dict(rect((0, 0), (1, 1)), id=ids()),
+        {"id": view_id, "type": "SpaceObjectCutawayView", "fields": {
+            "panelViewType": "Solar/ViewTypes/cutaway", "titleText": title_text, "desciptionText": body_text,
+            "cutawayBtnOpen": open_btn["id"], "cutawayBtnHide": hide_btn["id"], "cutawayPanel": content["id"],
+            "cutawayDataContainers": records}}],
+        "children": [content, open_btn, hide_btn]}
+    panel = named(doc, "InformationPanel")
+    panel["children"].insert(len(panel["children"]) - 1, tab)  # under the close button
+    component(doc, refs["selector"])["fields"]["typeInfoViews"].append(view_id)
+    return list(labels.values())
+
+
+def gallery(doc, sb, refs, galleries):
+    """The gallery's button at the information panel's foot, its strip of thumbnails and the viewer."""
+    ids = sb.ids
+    gallery_id, viewer_id, swipe_id = ids(), ids(), ids()
+    photo_btn = icon_button(ids, "GalleryButton", {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                                                   "anchoredPosition": [-40, 12]},
+                            "Solar/UI/gallery", calls((gallery_id, "OpenPanel")))
+    photo_btn["active"] = False
+    named(doc, "InformationPanel")["children"].insert(-1, photo_btn)
+
+    # the strip: bottom left, beside the information panel, a row of thumbnails that scrolls sideways
+    content_rt = ids()
+    content = {"id": ids(), "name": "Content", "layer": 5, "components": [
+        dict(rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)), id=content_rt),
+        {"id": ids(), "type": "HorizontalLayoutGroup", "fields": {
+            "spacing": 16, "childControlWidth": True, "childControlHeight": True, "childForceExpandWidth": False,
+            "childForceExpandHeight": False, "childAlignment": "MiddleLeft"}},
+        {"id": ids(), "type": "ContentSizeFitter", "fields": {"horizontalFit": "PreferredSize"}}]}
+    viewport_rt = ids()
+    viewport = {"id": ids(), "name": "Viewport", "layer": 5, "components": [
+        dict(rect((0, 0), (1, 1)), id=viewport_rt), {"id": ids(), "type": "RectMask2D"},
+        {"id": ids(), "type": "Image", "fields": {"color": "#00000001"}}], "children": [content]}
+    scroll = {"id": ids(), "name": "ThumbnailScroll", "layer": 5, "components": [
+        dict(rect((0, 0), (1, 1), (-20, -30), (-80, -100)), id=ids()),
+        {"id": ids(), "type": "ScrollRect", "fields": {
+            "content": content_rt, "viewport": viewport_rt, "horizontal": True, "vertical": False,
+            "movementType": "Clamped", "scrollSensitivity": 40}}], "children": [viewport]}
+    strip_title, _ = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -14), (-200, 50), (0, 1)), "Gallery_title",
+                             32, colour=ACCENT, align="MiddleLeft", bold=True)
+    close = icon_button(ids, "CloseButton", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                             "sizeDelta": [80, 80], "anchoredPosition": [-14, -14]},
+                        "UI/Icons/close", calls((gallery_id, "ClosePanel")))
+    strip_width = -(MARGIN + 780 + MARGIN + 2 * MARGIN)  # up to the information panel
+    strip = {"id": ids(), "name": "GalleryStrip", "layer": 5, "active": False, "components": [
+        dict(rect((0, 0), (1, 0), (MARGIN, MARGIN), (strip_width, STRIP_HEIGHT), (0, 0)), id=ids()),
+        {"id": ids(), "type": "Image", "fields": {"color": PANEL}}], "children": [strip_title, scroll, close]}
+
+    # the viewer: the whole screen, the photo in the middle, arrows at the sides, a swipe steps too
+    photo_img = ids()
+    photo = {"id": ids(), "name": "Photo", "layer": 5, "components": [
+        dict(rect((0, 0), (1, 1), (0, 0), (-400, -200)), id=ids()),
+        {"id": photo_img, "type": "Image", "fields": {"color": "#FFFFFF", "preserveAspect": True}},
+        {"id": swipe_id, "type": "SwipeImage", "fields": {
+            "eventHorizontal": {"calls": [{"target": viewer_id, "method": "OnSwipeHorizontal", "passValue": True}]}}}]}
+    side = lambda x, pivot_x: {"anchorMin": [pivot_x, 0.5], "anchorMax": [pivot_x, 0.5],  # noqa: E731
+                               "pivot": [pivot_x, 0.5], "anchoredPosition": [x, 0]}
+    previous = icon_button(ids, "PreviousPhoto", side(MARGIN, 0), "Solar/UI/previous",
+                           calls((viewer_id, "PreviousPhoto")))
+    nxt = icon_button(ids, "NextPhoto", side(-MARGIN, 1), "Solar/UI/next", calls((viewer_id, "NextPhoto")))
+    viewer_close = icon_button(ids, "CloseButton", {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                                    "anchoredPosition": [-MARGIN, -MARGIN]},
+                               "UI/Icons/close", calls((viewer_id, "ClosePanel")))
+    viewer = {"id": ids(), "name": "PhotoViewer", "layer": 5, "active": False, "components": [
+        dict(rect((0, 0), (1, 1)), id=ids()),
+        {"id": ids(), "type": "Image", "fields": {"color": "#05070FF2"}}],
+        "children": [photo, previous, nxt, viewer_close]}
+
+    records = [{"name": sb.rows[b]["name_en"], "data": object_path(b), "photos": photos}
+               for b, photos in galleries.items()]
+    # the strip and the children panel share the screen's foot: one closes the other
+    comps = [
+        {"id": gallery_id, "type": "PhotoViewController", "fields": {
+            "onOpenPanel": calls((refs["children"], "HidePanel")), "allPhotoData": records, "view": strip["id"],
+            "rootRect": content_rt, "photoViewPrefab": "Solar/PhotoThumbnail", "photoBtn": photo_btn["id"],
+            "bigPhotoViewController": viewer_id}},
+        {"id": viewer_id, "type": "BigPhotoViewController", "fields": {"view": viewer["id"], "photoView": photo_img}}]
+    component(doc, refs["children"])["fields"]["OnOpenPanel"]["calls"].append(
+        {"target": gallery_id, "method": "ClosePanel"})
+    component(doc, refs["selector"])["fields"]["OnClosePanel"]["calls"].append(
+        {"target": gallery_id, "method": "ClosePanel"})
+    return comps, gallery_id, [strip, viewer]
+
+
+def add_detail_panels(doc, sb, refs):
+    """The cutaway tab with the cut-open models and their labels, and the photo gallery, wired into the
+    information panel and the dispatcher."""
+    cutaways = read_cutaways()
+    records = add_cutaway_models(doc, sb, cutaways)
+    labels = cutaway_tab(doc, sb, refs, records, cutaways)
+    comps, gallery_id, panels = gallery(doc, sb, refs, read_galleries())
+    canvas = named(doc, "Canvas")
+    info = named(doc, "InformationPanel")
+    canvas["children"][canvas["children"].index(info):canvas["children"].index(info)] = labels
+    canvas["children"] += panels
+    controller = named(doc, "SolarSystem")
+    dispatcher = controller["components"][-1]
+    controller["components"][-1:-1] = comps
+    dispatcher["fields"]["views"].append(gallery_id)
 
 
 if __name__ == "__main__":

@@ -90,10 +90,28 @@ std::vector<std::string> Resources::List(const std::string& folder) {
   return {names.begin(), names.end()};
 }
 
+namespace {
+
+// Pictures made while building (imported maps, thumbnails) live in the build's own resources folder, which
+// loading looks into before the data folder; a file there with the path's stem exists as well.
+bool InBuildResources(const std::string& norm) {
+  const std::string& root = BuildResourceRoot();
+  if (root.empty()) return false;
+  auto slash = norm.rfind('/');
+  const std::string folder = root + (slash == std::string::npos ? "" : "/" + norm.substr(0, slash));
+  const std::string leaf = slash == std::string::npos ? norm : norm.substr(slash + 1);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && ResourceStem(it->path().filename().string()) == leaf) return true;
+  return false;
+}
+
+}  // namespace
+
 bool Resources::Exists(const std::string& path) {
   auto norm = NormalizeResourcePath(path);
   if (!norm || norm->empty()) return false;
-  return IsRegularFile(ResourceRoot() + "/" + *norm) || !FindResourceFiles(*norm).empty();
+  return IsRegularFile(ResourceRoot() + "/" + *norm) || !FindResourceFiles(*norm).empty() || InBuildResources(*norm);
 }
 
 void Resources::UnloadUnused() { Types().cache().UnloadUnused(); }

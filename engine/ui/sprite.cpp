@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/image_decoding.h"
+#include "engine/content/resource_files.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 
@@ -19,10 +20,17 @@ std::shared_ptr<Sprite> Sprite::Create(std::string texturePath, float w, float h
 
 namespace {
 
-// "<root>/Icons/mars.png" → "Icons/mars": the texture is named like every other resource.
+// "<root>/Icons/mars.png" → "Icons/mars": the texture is named like every other resource, whether the
+// picture is in the data folder or among the pictures made while building.
 std::string ResourcePathOf(const std::string& file) {
-  std::string root = Resources::Root() + "/";
-  std::string p = file.rfind(root, 0) == 0 ? file.substr(root.size()) : file;
+  std::string p = file;
+  for (const std::string& folder : {BuildResourceRoot(), Resources::Root()}) {
+    const std::string root = folder + "/";
+    if (!folder.empty() && file.rfind(root, 0) == 0) {
+      p = file.substr(root.size());
+      break;
+    }
+  }
   auto dot = p.find_last_of('.');
   auto slash = p.find_last_of('/');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) p.resize(dot);
