@@ -70,12 +70,12 @@ def all_objects():
 
 # ---------------------------------------------------------------- templates
 
-def button_root(ids, name, size, comps, children):
+def button_root(ids, name, size, comps, children, colours=None):
     return {"id": 1, "name": name, "layer": 5, "components": [
         {"id": ids(), "type": "ButtonClickSound"},
         {"id": ids(), "type": "RectTransform", "fields": {"sizeDelta": list(size)}},
         {"id": ids(), "type": "Image", "fields": {"color": "#FFFFFF"}},
-        {"id": ids(), "type": "Button", "fields": {"colors": BUTTON_COLOURS}},
+        {"id": ids(), "type": "Button", "fields": {"colors": colours or BUTTON_COLOURS}},
         {"id": ids(), "type": "LayoutElement", "fields": {"preferredWidth": size[0], "preferredHeight": size[1],
                                                           "minWidth": size[0], "minHeight": size[1]}}] + comps,
         "children": children}
@@ -94,7 +94,8 @@ def crumb_template():
                                                        "raycastTarget": False}}]}
     view = {"id": ids(), "type": "NavigationButton", "fields": {"selectObjEvent": CHANNEL, "arrow": arrow_img,
                                                                  "titleText": label_text}}
-    doc = button_root(ids, "Crumb", (280, 88), [view], [label, arrow])
+    # The last crumb (not interactable) is the place the child stands at: no plate, only its name.
+    doc = button_root(ids, "Crumb", (280, 88), [view], [label, arrow], dict(BUTTON_COLOURS, disabledColor="#1F2A5200"))
     return dumps(doc, "One crumb of the universe view's trail: a label and the arrow to the next crumb.\n"
                       "Made by tools/make_universe_scene.py.")
 
@@ -190,6 +191,9 @@ def element_template(item, items):
         r = item.get("radius_earths") or estimate_radius(item)
         size = min(MAX_DISC, max(24, round(EARTH_PX * r)))
         parts.append(disc(ids, "Planet", item["colour"], size, (-140, 40)))
+        name, _ = caption(ids, "PlanetName", rect((0.5, 0.5), (0.5, 0.5), (-140, min(-80, 40 - size / 2 - 40)), (520, 60)),
+                          f"obj_{item['id']}_name", 30)
+        parts.append(name)
         parts.append(disc(ids, "Earth", "#4276C8", EARTH_PX, (300, 40)))
         earth, _ = caption(ids, "EarthName", rect((0.5, 0.5), (0.5, 0.5), (300, -80), (320, 60)), "obj_earth_name", 30)
         parts.append(earth)
@@ -248,7 +252,7 @@ def build_scene(items):
 
     def round_button(name, x, icon, calls_):
         oid = ids()
-        return {"id": oid, "template": "Solar/RoundButton", "name": name, "overrides": {
+        return {"id": oid, "template": "Solar/RoundButton", "name": name, "active": False, "overrides": {
             "3": {"fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
                              "anchoredPosition": [x, MARGIN]}},
             "6": {"fields": {"sprite": icon}}, "5": {"fields": {"onClick": calls_}}}}, oid
@@ -257,7 +261,7 @@ def build_scene(items):
     children_btn, children_btn_id = round_button("ChildrenButton", -MARGIN - 144, "UI/Icons/children",
                                                  calls((r["children"], "ShowChilrenPanel")))
     play_id = ids()
-    play = {"id": play_id, "template": "UI/MenuButton", "name": "PlayButton", "overrides": {
+    play = {"id": play_id, "template": "UI/MenuButton", "name": "PlayButton", "active": False, "overrides": {
         "2": {"fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [-MARGIN, MARGIN],
                          "sizeDelta": [420, 110]}},
         "4": {"fields": {"onClick": calls((r["play"], "Play")),
@@ -274,6 +278,7 @@ def build_scene(items):
 
     def close_button(target, method):
         inst, _ = round_button("CloseButton", -20, "UI/Icons/close", calls((target, method)))
+        del inst["active"]
         inst["overrides"]["3"]["fields"].update(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
                                                 sizeDelta=[96, 96], anchoredPosition=[-20, -20])
         return inst

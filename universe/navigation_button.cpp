@@ -11,6 +11,8 @@ void NavigationButton::SetObject(const std::shared_ptr<AbstractSpaceObject>& obj
 
 void NavigationButton::SetArrowEnable(bool enable) {
   if (arrow) arrow->set_enabled(enable);
+  // A crumb made inactive has not looked up its button yet.
+  if (!button) button = gameObject()->GetComponent<engine::Button>();
   if (button) button->interactable = enable;
 }
 
