@@ -142,11 +142,11 @@ TEST_F(UniversePanels, TheElementViewKeepsOneElementAndWarnsOnceAboutAMissingOne
   auto* v = GameObject::Create("Element")->AddComponent<CreateUnverselViewElement>();
   v->rootRect = Rect("Root");
   v->SetModel(ModelValue(Record(c.earth, TemplateRef(picture))));
-  GameObject* first = v->prevUniverseElement.get();
+  Ref<GameObject> first = v->prevUniverseElement;
   ASSERT_TRUE(first);
   v->SetModel(ModelValue(Record(c.earth, TemplateRef(picture))));
   rt.RunFrames(1);
-  EXPECT_FALSE(Ref<GameObject>(first)) << "the previous element is destroyed";
+  EXPECT_FALSE(first) << "the previous element is destroyed";
   EXPECT_TRUE(v->prevUniverseElement);
 
   v->SetModel(ModelValue(Record(c.moon)));
