@@ -6,6 +6,7 @@
     catalogue/solar_system_info.asset.json  the SolarSystemInfoContainer records, one per object
     catalogue/icons/<id>.png                a small shaded disc in the body's colour
     catalogue/credits.txt                   the sources of the figures
+    ... and the universe beyond: constellations, star systems, stars and planets (universe_catalogue.py)
     user_loc.xml                            names, descriptions and parameter words (an extension table)
 
     tools/make_catalogue.py [--csv tools/catalogue_data/solar_system.csv] [--resources DIR]
@@ -32,6 +33,7 @@ sys.dont_write_bytecode = True  # keep tools/ free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from catalogue_texts import DESCRIPTIONS, LANGS, NAMES, TRANSLATED_DESCRIPTIONS, WORDS  # noqa: E402
 import cutaway_texts  # noqa: E402
+from universe_catalogue import Universe  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "assets", "resources")
@@ -401,7 +403,7 @@ def write_icons(rows, out):
 
 # ---------------------------------------------------------------- credits and string table
 
-def write_credits(rows, notes, out):
+def write_credits(rows, notes, out, universe):
     sources = []
     for r in rows:
         for s in r["source"].split(" ; "):
@@ -419,6 +421,8 @@ def write_credits(rows, notes, out):
     lines += ["- " + s for s in sources]
     if notes:
         lines += ["", "Corrections:"] + ["- " + n for n in notes]
+    lines += ["", "The constellations, star systems, stars and planets beyond the Solar System:", ""]
+    lines += ["- " + s for s in universe.sources()]
     lines += ["", "Pictures of the bodies:"]
     with open(TEXTURE_SOURCES, encoding="utf-8") as f:
         for m in json.load(f)["maps"]:
@@ -455,7 +459,7 @@ def check_descriptions():
     return problems
 
 
-def string_lines():
+def string_lines(universe):
     lines = {}
     for body_id, names in NAMES.items():
         lines[f"obj_{body_id}_name"] = names
@@ -466,6 +470,7 @@ def string_lines():
             lines[f"obj_{body_id}_info"][lang], lines[f"obj_{body_id}_more"][lang] = descriptions[body_id]
     lines.update(WORDS)
     lines.update(cutaway_lines())
+    lines.update(universe.string_lines())
     return lines
 
 
@@ -524,13 +529,13 @@ def gallery_credits():
     return lines
 
 
-def write_string_table(out):
+def write_string_table(out, universe):
     parts = ['<?xml version="1.0" encoding="utf-8"?>',
              "<!-- The space object catalogue's strings: names, descriptions and the parameters' labels, words",
              "     and units. Written by tools/make_catalogue.py from tools/catalogue_texts.py; edit those and",
              "     run the tool. Read after the basic table \"loc\", whose language tags it uses. -->",
              "<body>", "  <Text>"]
-    for key, texts in string_lines().items():
+    for key, texts in string_lines(universe).items():
         parts.append(f'    <Line text="{key}">')
         for lang in LANGS:
             if lang in texts:
@@ -549,16 +554,19 @@ def main():
     RESOURCES = os.path.abspath(args.resources)
     OUT = os.path.join(RESOURCES, "catalogue")
     rows = read_rows(args.csv)
-    problems = check_rows(rows) + check_descriptions()
+    universe = Universe()
+    problems = check_rows(rows) + check_descriptions() + universe.problems()
     if problems:
         print("\n".join(problems), file=sys.stderr)
         return 1
     notes = mend_temperatures(rows)
     out = Writer()
     write_catalogue(rows, out)
+    universe.write_objects(out, space_object, object_path)
     write_icons(rows, out)
-    write_credits(rows, notes, out)
-    write_string_table(out)
+    universe.write_icons(out, os.path.join(OUT, "icons"), disc_icon, png)
+    write_credits(rows, notes, out, universe)
+    write_string_table(out, universe)
     out.commit()
     print(f"{len(rows) + 1} objects, {len(out.files)} files written under {os.path.relpath(RESOURCES, ROOT)}")
     for n in notes:

@@ -6,11 +6,23 @@
 #include "universe/big_photo_view_controller.h"
 #include "universe/photo_container.h"
 #include "universe/photo_view_controller.h"
+#include "universe/back_btn_view.h"
+#include "universe/buttons_view.h"
+#include "universe/constellation_button_view.h"
+#include "universe/create_unversel_view_element.h"
+#include "universe/navigation_button.h"
+#include "universe/navigation_manager.h"
+#include "universe/play_mode_scene_button.h"
 #include "universe/selected_obj_btn_view.h"
 #include "universe/small_photo_panel.h"
 #include "universe/space_object_cutaway_view.h"
 #include "universe/swipe_image.h"
 #include "universe/ui_position_container.h"
+#include "universe/universal_panel_view.h"
+#include "universe/universe_element_children_view.h"
+#include "universe/universe_element_info_view.h"
+#include "universe/universe_info_view.h"
+#include "universe/universe_reposition_elements.h"
 #include "universe/universe_select_obj_event.h"
 
 namespace {
@@ -54,17 +66,98 @@ void RegisterDetailMethods() {
   m.Register<BigPhotoViewController, bool>("OnSwipeHorizontal", &BigPhotoViewController::OnSwipeHorizontal);
 }
 
-}  // namespace
+using engine::TypeRegistry;
 
-void RegisterUniverseTypes(engine::TypeRegistry& types) {
-  RegisterDetailTypes(types);
-  RegisterDetailMethods();
+void RegisterNavigationTypes(TypeRegistry& types) {
   types.Asset<UniverseSelectObjEvent>("UniverseSelectObjEvent").Field("description", &UniverseSelectObjEvent::description);
-  types.Struct<UIPositionContainer>("UIPositionContainer")
-      .Field("startPosition", &UIPositionContainer::startPosition)
-      .Field("targePosition", &UIPositionContainer::targePosition);
   types.Component<SelectedObjBtnView>("SelectedObjBtnView").Base<AbstractButtonView>()
       .Field("objectEvent", &SelectedObjBtnView::objectEvent).Field("objectData", &SelectedObjBtnView::objectData)
       .Field("nameObject", &SelectedObjBtnView::nameObject).Field("iconElement", &SelectedObjBtnView::iconElement)
       .Field("placeKey", &SelectedObjBtnView::placeKey);
+  using Info = UniverseInfoView;
+  types.Component<Info>("UniverseInfoView")
+      .Field("allELements", &Info::allELements).Field("views", &Info::views)
+      .Field("spaceObjectView", &Info::spaceObjectView).Field("objectEvent", &Info::objectEvent)
+      .Field("nameElement", &Info::nameElement).Field("navigationManager", &Info::navigationManager);
+  using Nav = NavigationManager;
+  types.Component<Nav>("NavigationManager")
+      .Field("objectEvent", &Nav::objectEvent).Field("selectedConstellationView", &Nav::selectedConstellationView)
+      .Field("navigationRoot", &Nav::navigationRoot).Field("prefabNavigationBtn", &Nav::prefabNavigationBtn)
+      .Field("navigationElements", &Nav::navigationElements).Field("idDelete", &Nav::idDelete)
+      .Field("isShowAll", &Nav::isShowAll);
+  types.Component<NavigationButton>("NavigationButton").Base<AbstractButtonView>()
+      .Field("selectObjEvent", &NavigationButton::selectObjEvent).Field("arrow", &NavigationButton::arrow)
+      .Field("titleText", &NavigationButton::titleText).Field("targetObject", &NavigationButton::targetObject);
+  using Constellation = ConstellationButtonView;
+  types.Component<Constellation>("ConstellationButtonView").Base<AbstractButtonView>()
+      .Field("backGround", &Constellation::backGround).Field("icon", &Constellation::icon)
+      .Field("nameObject", &Constellation::nameObject).Field("spaceObject", &Constellation::spaceObject);
+  types.Component<BackBtnView>("BackBtnView")
+      .Field("objectEvent", &BackBtnView::objectEvent).Field("exitSceneView", &BackBtnView::exitSceneView);
+  types.Component<ButtonsView>("ButtonsView")
+      .Field("findBtn", &ButtonsView::findBtn).Field("galleryBtn", &ButtonsView::galleryBtn)
+      .Field("infoBtn", &ButtonsView::infoBtn).Field("childrenBtn", &ButtonsView::childrenBtn)
+      .Field("showOrbitBtn", &ButtonsView::showOrbitBtn).Field("playModeBtn", &ButtonsView::playModeBtn);
+  types.Struct<PlayableSystem>("PlayableSystem")
+      .Field("system", &PlayableSystem::system).Field("sceneName", &PlayableSystem::sceneName);
+  types.Component<PlayModeSceneButton>("PlayModeSceneButton").Field("entries", &PlayModeSceneButton::entries);
+}
+
+void RegisterPanelTypes(TypeRegistry& types) {
+  types.Struct<UIPositionContainer>("UIPositionContainer")
+      .Field("startPosition", &UIPositionContainer::startPosition)
+      .Field("targePosition", &UIPositionContainer::targePosition);
+  using Chooser = UniversalPanelView;
+  types.Component<Chooser>("UniversalPanelView")
+      .Field("allButtonData", &Chooser::allButtonData).Field("view", &Chooser::view)
+      .Field("rootPanel", &Chooser::rootPanel).Field("scrollRect", &Chooser::scrollRect)
+      .Field("isInit", &Chooser::isInit).Field("constellationButtons", &Chooser::constellationButtons)
+      .Field("selectedElement", &Chooser::selectedElement);
+  using Element = CreateUnverselViewElement;
+  types.Component<Element>("CreateUnverselViewElement")
+      .Field("rootRect", &Element::rootRect).Field("prevUniverseElement", &Element::prevUniverseElement);
+  using Children = UniverseElementChildrenView;
+  types.Component<Children>("UniverseElementChildrenView")
+      .Field("OnOpenPanel", &Children::OnOpenPanel).Field("OnClosePanel", &Children::OnClosePanel)
+      .Field("titleText", &Children::titleText).Field("allChildrensType", &Children::allChildrensType)
+      .Field("showChildrenBtn", &Children::showChildrenBtn).Field("view", &Children::view)
+      .Field("rootRect", &Children::rootRect).Field("prefabChildrenBtn", &Children::prefabChildrenBtn)
+      .Field("allBtnList", &Children::allBtnList).Field("spaceObject", &Children::spaceObject);
+  using Info = UniverseElementInfoView;
+  types.Component<Info>("UniverseElementInfoView")
+      .Field("OnOpenPanel", &Info::OnOpenPanel).Field("OnClosePanel", &Info::OnClosePanel)
+      .Field("infoText", &Info::infoText).Field("infoBtn", &Info::infoBtn).Field("view", &Info::view)
+      .Field("rootRect", &Info::rootRect).Field("spaceObject", &Info::spaceObject);
+  using Reposition = UniverseRepositionElements;
+  types.Component<Reposition>("UniverseRepositionElements")
+      .Field("titleTransfrom", &Reposition::titleTransfrom).Field("titleContainer", &Reposition::titleContainer)
+      .Field("rootObjectTransform", &Reposition::rootObjectTransform)
+      .Field("rootContainer", &Reposition::rootContainer);
+}
+
+void RegisterBindableMethods() {
+  engine::BoundMethods& m = engine::BoundMethods::Current();
+  m.Register<NavigationManager, bool>("ControlNavigationElementView", &NavigationManager::ControlNavigationElementView);
+  m.Register<NavigationManager>("OpenSelectContellation", &NavigationManager::OpenSelectContellation);
+  m.Register<NavigationManager>("SelectPreviewObject", &NavigationManager::SelectPreviewObject);
+  m.Register<BackBtnView>("BackBtn_Click", &BackBtnView::BackBtn_Click);
+  m.Register<PlayModeSceneButton>("Play", &PlayModeSceneButton::Play);
+  m.Register<UniverseElementChildrenView>("ShowChilrenPanel", &UniverseElementChildrenView::ShowChilrenPanel);
+  m.Register<UniverseElementChildrenView>("HidePanel", &UniverseElementChildrenView::HidePanel);
+  m.Register<UniverseElementChildrenView, bool>("EnableTargetBtn", &UniverseElementChildrenView::EnableTargetBtn);
+  m.Register<UniverseElementInfoView>("ShowInfoPanel", &UniverseElementInfoView::ShowInfoPanel);
+  m.Register<UniverseElementInfoView>("HideInfoPanel", &UniverseElementInfoView::HideInfoPanel);
+  m.Register<UniverseElementInfoView, bool>("EnableTargetBtn", &UniverseElementInfoView::EnableTargetBtn);
+  m.Register<UniverseRepositionElements>("OpenPanel", &UniverseRepositionElements::OpenPanel);
+  m.Register<UniverseRepositionElements>("ClosePanel", &UniverseRepositionElements::ClosePanel);
+}
+
+}  // namespace
+
+void RegisterUniverseTypes(TypeRegistry& types) {
+  RegisterNavigationTypes(types);
+  RegisterPanelTypes(types);
+  RegisterDetailTypes(types);
+  RegisterBindableMethods();
+  RegisterDetailMethods();
 }

@@ -29,8 +29,12 @@ class ContentTextures : public ::testing::Test {
 
   static std::vector<std::string> BodyIds() {
     std::vector<std::string> ids;
-    for (const auto& name : engine::Resources::List("catalogue/objects"))
-      if (name != "solar_system") ids.push_back(name);
+    // The bodies of the Solar System's facts table (the universe beyond has no maps).
+    std::ifstream table(std::string(ORRERY_SOURCE_DIR) + "/tools/catalogue_data/solar_system.csv");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line))
+      if (!line.empty()) ids.push_back(line.substr(0, line.find(',')));
     return ids;
   }
 

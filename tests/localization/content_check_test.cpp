@@ -133,4 +133,28 @@ TEST_F(LocalizationTest, ShippedConfigurationChoosesTheLanguage) {
   KivParseJsonConfig::ResetForTests();
 }
 
+
+// Every shipped space object, of the Solar System and beyond, reads in all ten languages: its name and both
+// descriptions, and a planet's orbit caption where the catalogue gives one. None of them falls back to English.
+TEST_F(LocalizationTest, EverySpaceObjectReadsInAllTenLanguages) {
+  rt.app.dataPath = kAssets.string();
+  Tokens({"US"}, {"US"});
+  Localizator::Init();
+  int objects = 0;
+  for (const auto& entry : fs::directory_iterator(kAssets / "resources" / "catalogue" / "objects")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto fields = nlohmann::json::parse(text.str(), nullptr, true, true).at("fields");
+    const std::string id = fields.at("id");
+    ++objects;
+    std::vector<std::string> keys = {fields.at("nameKey"), fields.at("infoKey"), fields.at("moreInfoKey")};
+    if (Localizator::HasString("obj_" + id + "_orbit")) keys.push_back("obj_" + id + "_orbit");
+    for (const std::string& key : keys)
+      for (LanguageId l : kTen)
+        EXPECT_TRUE(Localizator::HasString(key, l)) << id << ": '" << key << "' has no " << LanguageName(l) << " text";
+  }
+  EXPECT_GT(objects, 100) << "the Solar System and the universe beyond it";
+}
+
 }  // namespace

@@ -1,0 +1,500 @@
+#!/usr/bin/env python3
+"""Writes the universe scene and its templates from the catalogue:
+
+    scenes/universe.scene.json                    the scene: trail, chooser, element view, panels, exit view
+    resources/Universe/Channels/select_object.asset.json   the scene's selection channel
+    resources/Universe/*.prefab.json              crumb, constellation button, object button
+    resources/Universe/Elements/<id>.prefab.json  the element view of every object
+
+    tools/make_universe_scene.py [--out DIR] [--check]
+
+--check writes into a temporary folder and compares with assets/, exiting with 1 and naming the files that
+differ. The objects come from the same tables as the catalogue (universe_catalogue.py) and the Solar
+System's facts table; the look (palette, sizes at 1920×1080) is the Solar System scene's.
+"""
+import argparse
+import filecmp
+import os
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_catalogue import COLOURS as SOLAR_COLOURS, read_rows as read_solar_rows  # noqa: E402
+from make_solar_scene import (ACCENT, CJK_FONTS, PANEL, PLATE, PLATE_HI, SKY, TEXT, Ids, calls, caption,  # noqa: E402
+                              dumps, object_calls, rect)
+from universe_catalogue import Universe  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+SOLAR_CSV = os.path.join(ROOT, "tools", "catalogue_data", "solar_system.csv")
+CHANNEL = "Universe/Channels/select_object"
+EARTH_PX = 110        # the Earth's disc in a planet's element view; the planet's is EARTH_PX × its radius
+MAX_DISC = 460        # giants are drawn at this size, their real size is in the text
+MARGIN = 48
+VIEW_ID = 99          # the SelectedObjBtnView inside the object button template, for overrides
+BUTTON_COLOURS = {"normalColor": PLATE, "highlightedColor": PLATE_HI, "pressedColor": ACCENT,
+                  "selectedColor": PLATE, "disabledColor": PLATE}
+
+
+def object_path(oid):
+    return "catalogue/objects/" + oid
+
+
+def icon_path(oid):
+    return "catalogue/icons/" + oid
+
+
+# ---------------------------------------------------------------- the objects, from both tables
+
+def all_objects():
+    """id → {kind, name_en, colour, radius_earths, children, parent} for the Solar System and beyond."""
+    items = {}
+    for it in Universe().index():
+        items[it["id"]] = dict(it)
+    solar = read_solar_rows(SOLAR_CSV)
+    earth_d = next(float(r["mean_diameter_km"]) for r in solar if r["id"] == "earth")
+    star = next(r["id"] for r in solar if r["kind"] == "star")
+    items["solar_system"] = {"id": "solar_system", "kind": "system", "name_en": "Solar System", "children": [star]}
+    for r in solar:
+        kind = "star" if r["kind"] == "star" else "planet"
+        items[r["id"]] = {"id": r["id"], "kind": kind, "name_en": r["name_en"],
+                          "colour": "#%02X%02X%02X" % SOLAR_COLOURS[r["id"]],
+                          "radius_earths": float(r["mean_diameter_km"]) / earth_d,
+                          "children": [c["id"] for c in solar if c["parent"] == r["id"]], "solar": True}
+    for it in items.values():
+        for c in it["children"]:
+            items[c]["parent"] = it["id"]
+    return items
+
+
+# ---------------------------------------------------------------- templates
+
+def button_root(ids, name, size, comps, children, colours=None):
+    return {"id": 1, "name": name, "layer": 5, "components": [
+        {"id": ids(), "type": "ButtonClickSound"},
+        {"id": ids(), "type": "RectTransform", "fields": {"sizeDelta": list(size)}},
+        {"id": ids(), "type": "Image", "fields": {"color": "#FFFFFF"}},
+        {"id": ids(), "type": "Button", "fields": {"colors": colours or BUTTON_COLOURS}},
+        {"id": ids(), "type": "LayoutElement", "fields": {"preferredWidth": size[0], "preferredHeight": size[1],
+                                                          "minWidth": size[0], "minHeight": size[1]}}] + comps,
+        "children": children}
+
+
+def crumb_template():
+    ids = Ids()
+    ids.next = 2
+    label, label_text = caption(ids, "Label", rect((0, 0), (1, 1), (-16, 0), (-56, -8)), "", 30, localized=False)
+    arrow_obj, arrow_img = ids(), ids()
+    arrow = {"id": arrow_obj, "name": "Arrow", "layer": 5, "components": [
+        {"id": ids(), "type": "RectTransform", "fields": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5],
+                                                          "pivot": [1, 0.5], "anchoredPosition": [-8, 0],
+                                                          "sizeDelta": [32, 32]}},
+        {"id": arrow_img, "type": "Image", "fields": {"sprite": "Universe/UI/arrow", "color": ACCENT,
+                                                       "raycastTarget": False}}]}
+    view = {"id": ids(), "type": "NavigationButton", "fields": {"selectObjEvent": CHANNEL, "arrow": arrow_img,
+                                                                 "titleText": label_text}}
+    # The last crumb (not interactable) is the place the child stands at: no plate, only its name.
+    doc = button_root(ids, "Crumb", (280, 88), [view], [label, arrow], dict(BUTTON_COLOURS, disabledColor="#1F2A5200"))
+    return dumps(doc, "One crumb of the universe view's trail: a label and the arrow to the next crumb.\n"
+                      "Made by tools/make_universe_scene.py.")
+
+
+def constellation_button_template():
+    ids = Ids()
+    ids.next = 2
+    icon_obj, icon_img = ids(), ids()
+    icon = {"id": icon_obj, "name": "Figure", "layer": 5, "components": [
+        {"id": ids(), "type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                                          "pivot": [0.5, 1], "anchoredPosition": [0, -16],
+                                                          "sizeDelta": [240, 240]}},
+        {"id": icon_img, "type": "Image", "fields": {"raycastTarget": False, "preserveAspect": True}}]}
+    label, label_text = caption(ids, "Name", rect((0, 0), (1, 0), (0, 16), (-20, 80), (0.5, 0)), "", 32,
+                                bold=True, localized=False)
+    view = {"id": ids(), "type": "ConstellationButtonView", "fields": {"icon": icon_img, "nameObject": label_text}}
+    doc = button_root(ids, "ConstellationButton", (300, 360), [view], [icon, label])
+    return dumps(doc, "A button of the constellation chooser: the figure of its stars and its name.\n"
+                      "Made by tools/make_universe_scene.py.")
+
+
+def object_button_template():
+    ids = Ids()
+    ids.next = 2
+    icon_obj, icon_img = ids(), ids()
+    icon = {"id": icon_obj, "name": "Icon", "layer": 5, "components": [
+        {"id": ids(), "type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                                                          "pivot": [0, 0.5], "anchoredPosition": [16, 0],
+                                                          "sizeDelta": [64, 64]}},
+        {"id": icon_img, "type": "Image", "fields": {"raycastTarget": False, "preserveAspect": True}}]}
+    label, label_text = caption(ids, "Name", rect((0, 0), (1, 1), (48, 0), (-120, 0)), "", 30,
+                                align="MiddleLeft", localized=False)
+    view = {"id": VIEW_ID, "type": "SelectedObjBtnView", "fields": {
+        "objectEvent": CHANNEL, "nameObject": label_text, "iconElement": icon_img, "placeKey": "universe"}}
+    doc = button_root(ids, "ObjectButton", (420, 96), [view], [icon, label])
+    return dumps(doc, "A button that selects one object of the universe view: its icon and localized name.\n"
+                      "Made by tools/make_universe_scene.py.")
+
+
+# ---------------------------------------------------------------- element views
+
+def disc(ids, name, colour, size, pos, glow=False):
+    return {"id": ids(), "name": name, "layer": 5, "components": [
+        {"id": ids(), "type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                          "anchoredPosition": list(pos), "sizeDelta": [size, size]}},
+        {"id": ids(), "type": "Image", "fields": {"sprite": "Universe/UI/glow" if glow else "Universe/UI/sphere",
+                                                   "color": colour, "raycastTarget": False}}]}
+
+
+def child_buttons(ids, children, pos, columns):
+    grid = {"id": ids(), "name": "Children", "layer": 5, "components": [
+        {"id": ids(), "type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                          "anchoredPosition": list(pos),
+                                                          "sizeDelta": [columns * 440, 600]}},
+        {"id": ids(), "type": "GridLayoutGroup", "fields": {"cellSize": [420, 96], "spacing": [20, 14],
+                                                             "constraint": "FixedColumnCount",
+                                                             "constraintCount": columns,
+                                                             "childAlignment": "MiddleCenter"}}],
+        "children": []}
+    for c in children:
+        grid["children"].append({"id": ids(), "template": "Universe/ObjectButton", "name": "Select " + c,
+                                 "overrides": {str(VIEW_ID): {"fields": {"objectData": object_path(c)}}}})
+    return grid
+
+
+def element_template(item, items):
+    ids = Ids()
+    ids.next = 2
+    kind, children = item["kind"], item["children"]
+    parts = []
+    if kind == "constellation":
+        parts.append({"id": ids(), "name": "Figure", "layer": 5, "components": [
+            {"id": ids(), "type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                              "anchoredPosition": [-330 if children else 0, 0],
+                                                              "sizeDelta": [480, 480]}},
+            {"id": ids(), "type": "Image", "fields": {"sprite": icon_path(item["id"]), "preserveAspect": True,
+                                                       "raycastTarget": False}}]})
+        if children:
+            parts.append(child_buttons(ids, children, (300, 0), 1))
+    elif kind == "system":
+        for i, s in enumerate(children):
+            x = (i - (len(children) - 1) / 2) * 460
+            parts.append(disc(ids, "Star " + s, items[s]["colour"], 260, (x, 90), glow=True))
+        grid = child_buttons(ids, children, (0, -170), len(children))
+        grid["components"][0]["fields"]["sizeDelta"] = [len(children) * 460, 120]
+        grid["components"][1]["fields"]["spacing"] = [40, 14]
+        parts.append(grid)
+    elif kind == "star":
+        parts.append(disc(ids, "Star", item["colour"], 340, (-420 if children else 0, 0), glow=True))
+        if children:
+            parts.append(child_buttons(ids, children, (260, 0), 2 if len(children) > 4 else 1))
+    else:
+        r = item.get("radius_earths") or estimate_radius(item)
+        size = min(MAX_DISC, max(24, round(EARTH_PX * r)))
+        parts.append(disc(ids, "Planet", item["colour"], size, (-140, 40)))
+        name, _ = caption(ids, "PlanetName", rect((0.5, 0.5), (0.5, 0.5), (-140, min(-80, 40 - size / 2 - 40)), (520, 60)),
+                          f"obj_{item['id']}_name", 30)
+        parts.append(name)
+        parts.append(disc(ids, "Earth", "#4276C8", EARTH_PX, (300, 40)))
+        earth, _ = caption(ids, "EarthName", rect((0.5, 0.5), (0.5, 0.5), (300, -80), (320, 60)), "obj_earth_name", 30)
+        parts.append(earth)
+        if not item.get("solar"):
+            orbit, _ = caption(ids, "Orbit", rect((0.5, 0.5), (0.5, 0.5), (0, -250), (1300, 70)),
+                               f"obj_{item['id']}_orbit", 34, colour=ACCENT)
+            parts.append(orbit)
+    doc = {"id": 1, "name": "Element " + item["id"], "layer": 5, "components": [
+        {"id": ids(), "type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                          "sizeDelta": [0, 0]}}], "children": parts}
+    return dumps(doc, f"The element view of {item['name_en']}. Made by tools/make_universe_scene.py.")
+
+
+def estimate_radius(item):
+    m = item.get("mass_earths") or 1
+    return min(11.2, m ** 0.55)
+
+
+# ---------------------------------------------------------------- the scene
+
+def build_scene(items):
+    ids = Ids()
+    ids.next = 10
+    r = {k: ids() for k in ("dispatcher", "nav", "back", "buttons", "element", "children", "info", "reposition",
+                            "chooser", "play", "title_text")}
+
+    title, title_text = caption(ids, "ObjectName", rect((0.5, 1), (0.5, 1), (0, -150), (1200, 90), (0.5, 1)), "",
+                                56, bold=True, localized=False)
+    title_start = {"id": ids(), "name": "TitleHome", "layer": 5,
+                   "components": [dict(rect((0.5, 1), (0.5, 1), (0, -150), (1200, 90), (0.5, 1)), id=ids())]}
+    element_rt = ids()
+    element_root = {"id": ids(), "name": "ElementRoot", "layer": 5, "components": [
+        {"id": element_rt, "type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                               "anchoredPosition": [0, -40], "sizeDelta": [1500, 640]}}]}
+    element_home = {"id": ids(), "name": "ElementHome", "layer": 5, "components": [
+        dict(rect((0.5, 0.5), (0.5, 0.5), (0, -40), (1500, 640)), id=ids())]}
+    element_aside = {"id": ids(), "name": "ElementAside", "layer": 5, "components": [
+        dict(rect((0.5, 0.5), (0.5, 0.5), (-380, -40), (1500, 640)), id=ids())]}
+
+    # --- the trail, top, right of the back button
+    trail_rt = ids()
+    trail = {"id": ids(), "name": "Trail", "layer": 5, "components": [
+        {"id": trail_rt, "type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
+                                                             "anchoredPosition": [400, -54], "sizeDelta": [-448, 88]}},
+        {"id": ids(), "type": "HorizontalLayoutGroup", "fields": {
+            "spacing": 12, "childControlWidth": True, "childControlHeight": True, "childForceExpandWidth": False,
+            "childForceExpandHeight": False, "childAlignment": "MiddleLeft"}}]}
+
+    # --- back button, top left as everywhere
+    back = {"id": ids(), "template": "UI/MenuButton", "name": "BackButton", "overrides": {
+        "2": {"fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [48, -48],
+                         "sizeDelta": [320, 100]}},
+        "4": {"fields": {"onClick": calls((r["back"], "BackBtn_Click"))}},
+        "6/4": {"fields": {"key": "Back"}}},
+        "components": [{"id": r["back"], "type": "BackBtnView", "fields": {"objectEvent": CHANNEL}}]}
+
+    def round_button(name, x, icon, calls_):
+        oid = ids()
+        return {"id": oid, "template": "Solar/RoundButton", "name": name, "active": False, "overrides": {
+            "3": {"fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                             "anchoredPosition": [x, MARGIN]}},
+            "6": {"fields": {"sprite": icon}}, "5": {"fields": {"onClick": calls_}}}}, oid
+
+    info_btn, info_btn_id = round_button("InfoButton", -MARGIN, "UI/Icons/info", calls((r["info"], "ShowInfoPanel")))
+    children_btn, children_btn_id = round_button("ChildrenButton", -MARGIN - 144, "UI/Icons/children",
+                                                 calls((r["children"], "ShowChilrenPanel")))
+    play_id = ids()
+    play = {"id": play_id, "template": "UI/MenuButton", "name": "PlayButton", "active": False, "overrides": {
+        "2": {"fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [-MARGIN, MARGIN],
+                         "sizeDelta": [420, 110]}},
+        "4": {"fields": {"onClick": calls((r["play"], "Play")),
+                         "colors": {"normalColor": ACCENT, "highlightedColor": "#FFD27A", "pressedColor": "#E0A030",
+                                    "selectedColor": ACCENT, "disabledColor": "#3A3F55"}}},
+        "6/3": {"fields": {"color": "#0A0E1F", "fontStyle": "Bold"}},
+        "6/4": {"fields": {"key": "Universe_play"}}},
+        "components": [{"id": r["play"], "type": "PlayModeSceneButton", "fields": {
+            "entries": [{"system": object_path("solar_system"), "sceneName": "solar_system"}]}}]}
+
+    def panel(name, rt, children):
+        return {"id": ids(), "name": name, "layer": 5, "active": False, "components": [
+            dict(rt, id=ids()), {"id": ids(), "type": "Image", "fields": {"color": PANEL}}], "children": children}
+
+    def close_button(target, method):
+        inst, _ = round_button("CloseButton", -20, "UI/Icons/close", calls((target, method)))
+        del inst["active"]
+        inst["overrides"]["3"]["fields"].update(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1],
+                                                sizeDelta=[96, 96], anchoredPosition=[-20, -20])
+        return inst
+
+    # --- info panel, right
+    title_target = {"id": ids(), "name": "TitleInPanel", "layer": 5,
+                    "components": [dict(rect((0, 1), (1, 1), (40, -40), (-160, 90), (0, 1)), id=ids())]}
+    info_body, info_text = caption(ids, "InfoText", rect((0, 0), (1, 1), (0, -70), (-80, -200)), "", 30,
+                                   align="UpperLeft", localized=False)
+    info_panel = panel("InfoPanel", rect((1, 0), (1, 1), (-MARGIN, 200), (760, -(200 + 170)), (1, 0)),
+                       [title_target, info_body, close_button(r["info"], "HideInfoPanel")])
+
+    # --- children panel, bottom left
+    children_title, children_title_text = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -18), (-200, 50), (0, 1)),
+                                                  "", 32, colour=ACCENT, align="MiddleLeft", bold=True, localized=False)
+    content_rt = ids()
+    children_list = {"id": ids(), "name": "ChildrenList", "layer": 5, "components": [
+        {"id": content_rt, "type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                               "anchoredPosition": [0, -30], "sizeDelta": [-60, -90]}},
+        {"id": ids(), "type": "GridLayoutGroup", "fields": {"cellSize": [420, 96], "spacing": [20, 14],
+                                                             "childAlignment": "UpperLeft"}}]}
+    children_panel = panel("ChildrenPanel", rect((0, 0), (1, 0), (MARGIN, MARGIN), (-(2 * MARGIN + 640), 360), (0, 0)),
+                           [children_title, children_list, close_button(r["children"], "HidePanel")])
+
+    # --- exit view
+    exit_id = ids()
+    exit_q, _ = caption(ids, "Question", rect((0.5, 0.5), (0.5, 0.5), (0, 90), (900, 90)), "Universe_exit", 44, bold=True)
+    menu_btn = {"id": ids(), "template": "UI/MenuButton", "name": "MenuButton", "overrides": {
+        "2": {"fields": {"anchoredPosition": [-200, -60], "sizeDelta": [360, 104]}}, "6/4": {"fields": {"key": "Universe_menu"}}},
+        "components": [{"id": ids(), "type": "LoadSceneButton", "fields": {"sceneName": "menu"}}]}
+    stay_btn = {"id": ids(), "template": "UI/MenuButton", "name": "StayButton", "overrides": {
+        "2": {"fields": {"anchoredPosition": [200, -60], "sizeDelta": [360, 104]}}, "6/4": {"fields": {"key": "Universe_stay"}},
+        "4": {"fields": {"onClick": object_calls((exit_id, "false"))}}}}
+    exit_view = {"id": exit_id, "name": "ExitView", "layer": 5, "active": False, "components": [
+        dict(rect((0, 0), (1, 1)), id=ids()), {"id": ids(), "type": "Image", "fields": {"color": "#05070FD9"}}],
+        "children": [{"id": ids(), "name": "Box", "layer": 5, "components": [
+            dict(rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1000, 420)), id=ids()),
+            {"id": ids(), "type": "Image", "fields": {"color": PLATE}}], "children": [exit_q, menu_btn, stay_btn]}]}
+
+    # --- the constellation chooser, over everything but the back button; shown at the start
+    order = ["solar_system"] + [i for i in items if items[i]["kind"] == "constellation"]
+    button_data = [{"spaceObject": object_path(o), "icon": icon_path(o), "prefabButton": "Universe/ConstellationButton"}
+                   for o in order]
+    chooser_content = ids()
+    viewport_rt = ids()
+    scroll_id = ids()
+    chooser_title, _ = caption(ids, "ChooserTitle", rect((0.5, 1), (0.5, 1), (0, -170), (1400, 80), (0.5, 1)),
+                               "Universe_choose", 52, colour=ACCENT, bold=True)
+    scroll = {"id": ids(), "name": "ChooserScroll", "layer": 5, "components": [
+        dict(rect((0, 0.5), (1, 0.5), (0, -60), (-2 * MARGIN, 400)), id=ids()),
+        {"id": scroll_id, "type": "ScrollRect", "fields": {"content": chooser_content, "viewport": viewport_rt,
+                                                           "horizontal": True, "vertical": False,
+                                                           "movementType": "Clamped", "scrollSensitivity": 40}}],
+        "children": [{"id": ids(), "name": "Viewport", "layer": 5, "components": [
+            dict(rect((0, 0), (1, 1)), id=viewport_rt), {"id": ids(), "type": "RectMask2D"},
+            {"id": ids(), "type": "Image", "fields": {"color": "#00000001"}}],
+            "children": [{"id": ids(), "name": "Content", "layer": 5, "components": [
+                dict(rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)), id=chooser_content),
+                {"id": ids(), "type": "HorizontalLayoutGroup", "fields": {
+                    "spacing": 24, "childControlWidth": True, "childControlHeight": True,
+                    "childForceExpandWidth": False, "childForceExpandHeight": False, "childAlignment": "MiddleLeft",
+                    "padding": {"left": 24, "right": 24, "top": 0, "bottom": 0}}},
+                {"id": ids(), "type": "ContentSizeFitter", "fields": {"horizontalFit": "PreferredSize"}}]}]}]}
+    chooser_id = ids()
+    chooser = {"id": chooser_id, "name": "ConstellationChooser", "layer": 5, "components": [
+        dict(rect((0, 0), (1, 1), (0, -80), (0, -160)), id=ids()),
+        {"id": ids(), "type": "Image", "fields": {"color": "#0A0F24F2"}},
+        {"id": r["chooser"], "type": "UniversalPanelView", "fields": {
+            "allButtonData": button_data, "view": chooser_id, "rootPanel": chooser_content, "scrollRect": scroll_id,
+            "selectedElement": [r["dispatcher"]]}}],
+        "children": [chooser_title, scroll]}
+
+    containers = [{"rootObj": object_path(i), "prefabElement": f"Universe/Elements/{i}"} for i in items]
+    samples = [("constellation_aqr", "Children_systems"), ("solar_system", "Children_stars"), ("sun", "Children_planets"),
+               ("earth", "Children_moons")]
+    panel_calls = {
+        "info_open": calls((r["children"], "HidePanel"), (r["info"], "EnableTargetBtn", "false"),
+                           (r["reposition"], "OpenPanel")),
+        "info_close": calls((r["info"], "EnableTargetBtn", "true"), (r["reposition"], "ClosePanel")),
+        "children_open": calls((r["info"], "HideInfoPanel"), (r["children"], "EnableTargetBtn", "false")),
+        "children_close": calls((r["children"], "EnableTargetBtn", "true")),
+    }
+    logic = {"id": ids(), "name": "Universe", "components": [
+        {"id": r["nav"], "type": "NavigationManager", "fields": {
+            "objectEvent": CHANNEL, "selectedConstellationView": chooser_id, "navigationRoot": trail_rt,
+            "prefabNavigationBtn": "Universe/Crumb"}},
+        {"id": r["element"], "type": "CreateUnverselViewElement", "fields": {"rootRect": element_rt}},
+        {"id": r["children"], "type": "UniverseElementChildrenView", "fields": {
+            "OnOpenPanel": panel_calls["children_open"], "OnClosePanel": panel_calls["children_close"],
+            "titleText": children_title_text,
+            "allChildrensType": [{"data": object_path(o), "localizeKey": k} for o, k in samples],
+            "showChildrenBtn": children_btn_id, "view": children_panel["id"], "rootRect": content_rt,
+            "prefabChildrenBtn": "Universe/ObjectButton"}},
+        {"id": r["info"], "type": "UniverseElementInfoView", "fields": {
+            "OnOpenPanel": panel_calls["info_open"], "OnClosePanel": panel_calls["info_close"],
+            "infoText": info_text, "infoBtn": info_btn_id, "view": info_panel["id"]}},
+        {"id": r["buttons"], "type": "ButtonsView", "fields": {
+            "infoBtn": info_btn_id, "childrenBtn": children_btn_id, "playModeBtn": play_id}},
+        {"id": r["reposition"], "type": "UniverseRepositionElements", "fields": {
+            "titleTransfrom": title["components"][0]["id"],
+            "titleContainer": {"startPosition": title_start["components"][0]["id"],
+                               "targePosition": title_target["components"][0]["id"]},
+            "rootObjectTransform": element_rt,
+            "rootContainer": {"startPosition": element_home["components"][0]["id"],
+                              "targePosition": element_aside["components"][0]["id"]}}},
+        {"id": r["dispatcher"], "type": "UniverseInfoView", "fields": {
+            "allELements": containers, "objectEvent": CHANNEL, "nameElement": title_text,
+            "navigationManager": r["nav"],
+            "views": [r["nav"], r["element"], r["children"], r["info"], r["back"]],
+            "spaceObjectView": [r["buttons"], r["play"]]}}]}
+    back["components"][0]["fields"]["exitSceneView"] = exit_id
+
+    canvas = {"id": ids(), "name": "Canvas", "layer": 5, "components": [
+        {"id": ids(), "type": "RectTransform"},
+        {"id": ids(), "type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
+        {"id": ids(), "type": "CanvasScaler", "fields": {
+            "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}}],
+        "children": [title_start, element_home, element_aside, element_root, title, trail, info_btn, children_btn,
+                     play, info_panel, children_panel, chooser, back, exit_view]}
+    camera = {"id": 1, "name": "Main Camera", "tag": "MainCamera", "components": [
+        {"id": 2, "type": "Transform"},
+        {"id": 3, "type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": SKY}}]}
+    event_system = {"id": 4, "name": "EventSystem", "components": [{"id": 5, "type": "EventSystem"}]}
+    doc = {"objects": [{"id": 6, "template": "Audio/SoundPlayer"}, camera, event_system, logic, canvas]}
+    return dumps(doc, "The universe: a walk from the constellations to their star systems, stars and planets, with\n"
+                      "the trail of the way back. Made by tools/make_universe_scene.py; edit the tool, not this file.")
+
+
+def generate():
+    items = all_objects()
+    files = {
+        "scenes/universe.scene.json": build_scene(items),
+        "resources/Universe/Channels/select_object.asset.json": dumps(
+            {"type": "UniverseSelectObjEvent", "fields": {"description": "The object chosen in the universe view."}},
+            "The selection channel of the universe scene."),
+        "resources/Universe/Crumb.prefab.json": crumb_template(),
+        "resources/Universe/ConstellationButton.prefab.json": constellation_button_template(),
+        "resources/Universe/ObjectButton.prefab.json": object_button_template(),
+    }
+    for oid, item in items.items():
+        files[f"resources/Universe/Elements/{oid}.prefab.json"] = element_template(item, items)
+    out = {k: v.encode("utf-8") for k, v in files.items()}
+    out.update(pictures())
+    return out
+
+
+def pictures():
+    from make_solar_scene import png
+    import math
+    n = 128
+
+    def image(shade):
+        rows = []
+        for y in range(n):
+            row = []
+            for x in range(n):
+                dx, dy = (x + 0.5 - n / 2) / (n / 2 - 1), (y + 0.5 - n / 2) / (n / 2 - 1)
+                row += shade(dx, dy)
+            rows.append(row)
+        return png(n, n, rows)
+
+    def sphere(dx, dy):
+        d2 = dx * dx + dy * dy
+        if d2 > 1:
+            return [0, 0, 0, 0]
+        z = math.sqrt(1 - d2)
+        light = max(0.0, -0.45 * dx - 0.55 * dy + 0.70 * z)
+        v = round(255 * min(1.0, 0.2 + 0.8 * light))
+        edge = min(1.0, (1 - math.sqrt(d2)) * n / 2)
+        return [v, v, v, round(255 * edge)]
+
+    def glow(dx, dy):
+        d = math.sqrt(dx * dx + dy * dy)
+        core = 1.0 if d < 0.62 else max(0.0, 1 - (d - 0.62) / 0.38) ** 2 * 0.8
+        return [255, 255, 255, round(255 * core)]
+
+    def arrow(dx, dy):
+        # a chevron pointing right
+        a = max(0.0, min(1.0, 1.4 - abs(abs(dy) * 0.9 - (0.35 - dx)) * 10)) if -0.5 < dx < 0.45 and abs(dy) < 0.8 else 0
+        return [255, 255, 255, round(255 * a)]
+
+    return {"resources/Universe/UI/sphere.png": image(sphere), "resources/Universe/UI/glow.png": image(glow),
+            "resources/Universe/UI/arrow.png": image(arrow)}
+
+
+def write(files, out_dir):
+    for rel, data in files.items():
+        path = os.path.join(out_dir, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--out", default=ASSETS)
+    p.add_argument("--check", action="store_true", help="compare with assets/ instead of writing")
+    args = p.parse_args()
+    files = generate()
+    if not args.check:
+        write(files, args.out)
+        return 0
+    with tempfile.TemporaryDirectory() as tmp:
+        write(files, tmp)
+        stale = [rel for rel in sorted(files) if not os.path.exists(os.path.join(ASSETS, rel))
+                 or not filecmp.cmp(os.path.join(tmp, rel), os.path.join(ASSETS, rel), shallow=False)]
+    generated = {os.path.normpath(rel) for rel in files}
+    for folder, _, names in os.walk(os.path.join(ASSETS, "resources", "Universe")):
+        for n in names:
+            rel = os.path.normpath(os.path.relpath(os.path.join(folder, n), ASSETS))
+            if rel not in generated:
+                stale.append(rel + " (not made by the tool)")
+    for rel in stale:
+        print("differs from tools/make_universe_scene.py: " + rel)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
