@@ -10,19 +10,27 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string_view bytes, const std::string& name, std::string* error) {
-  std::string reason;
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string_view bytes, const std::string& name, std::string* error,
+                                                std::string* warning) {
+  return Decode(bytes, name, name, error, warning);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, const std::string& name,
+                                             const std::string& source, std::string* error, std::string* warning) {
+  std::string reason, damage;
   std::shared_ptr<ClipData> data;
   if (LooksLikeWav(bytes))
     data = DecodeWav(bytes, &reason);
   else if (LooksLikeOgg(bytes))
-    data = DecodeOgg(bytes, kStreamAboveSeconds, &reason);
+    data = DecodeOgg(bytes, kStreamAboveSeconds, &reason, &damage);
   else
     reason = bytes.empty() ? "the file is empty" : "neither a WAV nor an Ogg Vorbis file";
   if (!data) {
     if (error) *error = reason;
     return nullptr;
   }
+  if (warning) *warning = damage;
+  data->source = source;
   auto clip = std::make_shared<AudioClip>(std::move(data));
   clip->set_name(name);
   return clip;
@@ -37,16 +45,20 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
   return clip;
 }
 
+// A damaged clip is a warning: the application goes on without it (or with what decoded) in silence.
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    Debug::LogError("AudioClip: cannot open '" + file + "'");
+    Debug::LogWarning("AudioClip: cannot open '" + file + "'");
     return nullptr;
   }
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string error;
-  auto clip = FromBytes(bytes, std::filesystem::path(file).stem().string(), &error);
-  if (!clip) Debug::LogError("AudioClip: cannot decode '" + file + "': " + error);
+  std::string error, damage;
+  auto clip = Decode(bytes, std::filesystem::path(file).stem().string(), file, &error, &damage);
+  if (!clip)
+    Debug::LogWarning("AudioClip: cannot decode '" + file + "': " + error + "; it stays silent");
+  else if (!damage.empty())
+    Debug::LogWarning("AudioClip '" + file + "': " + damage);
   return clip;
 }
 

@@ -7,6 +7,7 @@
 //   auto menu = engine::Resources::LoadAll<engine::AudioClip>("Music/Menu");  // and subfolders, by path
 //   std::string error;
 //   auto clip = engine::AudioClip::FromBytes(bytes, "click", &error);   // nullptr + error when malformed
+//   auto cut = engine::AudioClip::FromBytes(bytes, "cut", &error, &warning);  // warning: damage after some audio
 //   float seconds = clip->length();
 //   auto tone = engine::AudioClip::Create("beep", samples, 1, 44100);  // from interleaved floats
 #include <cstdint>
@@ -25,11 +26,13 @@ class AudioClip : public Asset {
   // Ogg files longer than this are decoded while playing instead of at load.
   static constexpr double kStreamAboveSeconds = 10.0;
 
-  // Decodes RIFF WAV or Ogg Vorbis bytes (told apart by their signature).
-  static std::shared_ptr<AudioClip> FromBytes(std::string_view bytes, const std::string& name, std::string* error);
-  // The clip at a resource path; nullptr with an error logged when there is none or it is unreadable.
+  // Decodes RIFF WAV or Ogg Vorbis bytes (told apart by their signature). Damage after some audio
+  // decoded keeps the audio before it and leaves the reason in *warning.
+  static std::shared_ptr<AudioClip> FromBytes(std::string_view bytes, const std::string& name, std::string* error,
+                                              std::string* warning = nullptr);
+  // The clip at a resource path; nullptr with an error logged when there is none, a warning when it is unreadable.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
-  // Reads and decodes a file; nullptr with the reason logged (file and cause) when it cannot.
+  // Reads and decodes a file; nullptr with one warning naming the file and the cause when it cannot.
   static std::shared_ptr<AudioClip> LoadFile(const std::string& file);
   static std::shared_ptr<AudioClip> Create(const std::string& name, std::vector<float> interleaved, int channels,
                                            int frequency);
@@ -45,6 +48,8 @@ class AudioClip : public Asset {
   explicit AudioClip(std::shared_ptr<const ClipData> data) : data_(std::move(data)) {}
 
  private:
+  static std::shared_ptr<AudioClip> Decode(std::string_view bytes, const std::string& name, const std::string& source,
+                                           std::string* error, std::string* warning);
   std::shared_ptr<const ClipData> data_;
 };
 

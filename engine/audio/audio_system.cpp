@@ -50,6 +50,9 @@ void AudioSystem::Unregister(AudioSource* s) {
 void AudioSystem::OnFrameBegin() {
   for (AudioSource* s : sources_) s->SyncToMixer();
   device_->OnFrame(Runtime::Current().time.unscaledDeltaTime);
+  for (auto& [clip, why] : mixer_->TakeProblems())
+    if (!clip->damageReported.exchange(true))
+      Debug::LogWarning("AudioClip '" + (clip->source.empty() ? std::string("?") : clip->source) + "': " + why);
 }
 
 }  // namespace engine

@@ -1,15 +1,25 @@
 #include "engine/audio/clip_cursor.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <cstdio>
+#include <utility>
+
+#include "engine/audio/vorbis_stream.h"
 
 namespace engine {
 
+namespace {
+
+std::string Seconds(int64_t frame, int rate) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", rate > 0 ? double(frame) / rate : 0.0);
+  return text;
+}
+
+}  // namespace
+
 ClipCursor::ClipCursor(std::shared_ptr<const ClipData> clip) : clip_(std::move(clip)) {}
 
-ClipCursor::~ClipCursor() {
-  if (decoder_) stb_vorbis_close(decoder_);
-}
+ClipCursor::~ClipCursor() = default;
 
 void ClipCursor::Frame(int64_t i, float* left, float* right) {
   *left = *right = 0;
@@ -45,29 +55,55 @@ void ClipCursor::Sample(double position, bool loop, float* left, float* right) {
   *right = pair_[1] + (pair_[3] - pair_[1]) * t;
 }
 
+void ClipCursor::DecodeThrough(int64_t from, int64_t to) {
+  if (!clip_->streamed()) return;
+  if (to > clip_->frames) to = clip_->frames;
+  for (int64_t k = from < 0 ? 0 : from; k < to;) {
+    if (k >= chunkStart_ && k < chunkStart_ + chunkFrames_)
+      k = chunkStart_ + chunkFrames_;
+    else if (!Fill(k))
+      return;
+  }
+}
+
+std::string ClipCursor::TakeProblem() { return std::exchange(problem_, {}); }
+
 bool ClipCursor::OpenDecoder() {
   if (decoder_) return true;
   if (decoderFailed_) return false;
-  int err = 0;
-  decoder_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip_->ogg.data()), int(clip_->ogg.size()),
-                                    &err, nullptr);
-  decoderFailed_ = decoder_ == nullptr;
+  std::string error;
+  decoder_ = VorbisStream::Open(clip_->ogg, &error);
   decoderNext_ = 0;
+  if (!decoder_) {
+    decoderFailed_ = true;
+    problem_ = error;
+  }
   return decoder_ != nullptr;
 }
 
+void ClipCursor::StopAt(int64_t frame, const std::string& why) {
+  if (frame < decodeEnd_) decodeEnd_ = frame;
+  decoder_.reset();
+  problem_ = "damaged after " + Seconds(frame, clip_->frequency) + " (" + why + "); silent from there on";
+}
+
 bool ClipCursor::Fill(int64_t i) {
-  if (!OpenDecoder()) return false;
+  if (i >= decodeEnd_ || !OpenDecoder()) return false;
   const int ch = clip_->channels;
-  if (i != decoderNext_) {
-    if (!stb_vorbis_seek(decoder_, unsigned(i))) return false;
-    decoderNext_ = i;
+  if (i != decoderNext_ && !decoder_->Seek(i)) {
+    StopAt(i, "cannot seek there");
+    return false;
   }
   chunk_.resize(size_t(kChunkFrames) * size_t(ch));
-  int got = stb_vorbis_get_samples_float_interleaved(decoder_, ch, chunk_.data(), kChunkFrames * ch);
+  std::string damage;
+  int got = decoder_->Read(chunk_.data(), kChunkFrames, &damage);
   chunkStart_ = i;
   chunkFrames_ = got > 0 ? got : 0;
   decoderNext_ = i + chunkFrames_;
+  if (!damage.empty())
+    StopAt(decoderNext_, damage);
+  else if (got <= 0)
+    StopAt(i, "the stream ends before its stated length");
   return chunkFrames_ > 0;
 }
 

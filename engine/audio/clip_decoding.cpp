@@ -3,13 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-
-#include "engine/audio/vorbis_errors.h"
+#include "engine/audio/vorbis_stream.h"
+#include "engine/audio/wav_header.h"
 
 namespace engine {
 
@@ -52,6 +51,8 @@ std::shared_ptr<ClipData> DecodeWav(std::string_view bytes, std::string* error) 
     *error = "file too large";
     return nullptr;
   }
+  WavLayout header;
+  if (!ReadWavLayout(bytes, &header, error)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   SDL_AudioSpec layout;
   Uint8* buf = nullptr;
@@ -66,8 +67,8 @@ std::shared_ptr<ClipData> DecodeWav(std::string_view bytes, std::string* error) 
   bool ok = ConvertToFloat(layout, buf, len, *data, error);
   SDL_FreeWAV(buf);
   if (!ok) return nullptr;
-  if (data->channels <= 0 || data->frequency <= 0) {
-    *error = "WAV header gives no channels or no sample rate";
+  if (data->channels != header.channels || data->frequency != header.rate) {
+    *error = "WAV decoder disagrees with the header about channels or sample rate";
     return nullptr;
   }
   data->frames = int64_t(data->pcm.size() / size_t(data->channels));
@@ -77,19 +78,25 @@ std::shared_ptr<ClipData> DecodeWav(std::string_view bytes, std::string* error) 
 
 namespace {
 
-bool DecodeAllFrames(stb_vorbis* v, ClipData& data, std::string* error) {
+// Decodes up to the length the stream claims; damage on the way keeps the frames before it.
+bool DecodeAllFrames(VorbisStream& s, ClipData& data, std::string* error, std::string* warning) {
   data.pcm.resize(size_t(data.frames) * size_t(data.channels));
   int64_t done = 0;
-  while (done < data.frames) {
-    int64_t want = std::min<int64_t>(data.frames - done, 65536);
-    int got = stb_vorbis_get_samples_float_interleaved(v, data.channels, data.pcm.data() + done * data.channels,
-                                                       int(want * data.channels));
+  std::string damage;
+  while (done < data.frames && damage.empty()) {
+    int want = int(std::min<int64_t>(data.frames - done, 4096));
+    int got = s.Read(data.pcm.data() + done * data.channels, want, &damage);
     if (got <= 0) break;
     done += got;
   }
-  if (done == 0 && data.frames > 0) {
-    *error = std::string("no audio could be decoded: ") + VorbisErrorText(stb_vorbis_get_error(v));
+  if (done == 0) {
+    *error = "no audio could be decoded" + (damage.empty() ? std::string() : ": " + damage);
     return false;
+  }
+  if (warning && !damage.empty()) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.1f s", double(done) / data.frequency);
+    *warning = "damaged after " + std::string(at) + " (" + damage + "); the clip ends there";
   }
   // A stream that ends early (truncated last page) keeps what was decoded.
   data.frames = done;
@@ -99,34 +106,19 @@ bool DecodeAllFrames(stb_vorbis* v, ClipData& data, std::string* error) {
 
 }  // namespace
 
-std::shared_ptr<ClipData> DecodeOgg(std::string_view bytes, double streamAboveSeconds, std::string* error) {
-  if (bytes.size() > size_t(std::numeric_limits<int>::max())) {
-    *error = "file too large";
-    return nullptr;
-  }
-  int err = 0;
-  stb_vorbis* v = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), &err,
-                                         nullptr);
-  if (!v) {
-    *error = std::string("not a readable Ogg Vorbis file: ") + VorbisErrorText(err);
-    return nullptr;
-  }
-  stb_vorbis_info info = stb_vorbis_get_info(v);
+std::shared_ptr<ClipData> DecodeOgg(std::string_view bytes, double streamAboveSeconds, std::string* error,
+                                    std::string* warning) {
+  auto stream = VorbisStream::Open(bytes, error);
+  if (!stream) return nullptr;
   auto data = std::make_shared<ClipData>();
-  data->channels = info.channels;
-  data->frequency = int(info.sample_rate);
-  data->frames = stb_vorbis_stream_length_in_samples(v);
-  bool ok = true;
-  if (data->channels <= 0 || data->frequency <= 0 || data->frames <= 0) {
-    *error = std::string("Ogg Vorbis stream has no length: ") + VorbisErrorText(stb_vorbis_get_error(v));
-    ok = false;
-  } else if (data->length() > streamAboveSeconds) {
+  data->channels = stream->channels();
+  data->frequency = stream->rate();
+  data->frames = stream->frames();
+  if (data->length() > streamAboveSeconds) {
     data->ogg.assign(bytes.data(), bytes.size());
-  } else {
-    ok = DecodeAllFrames(v, *data, error);
+    return data;
   }
-  stb_vorbis_close(v);
-  return ok ? data : nullptr;
+  return DecodeAllFrames(*stream, *data, error, warning) ? data : nullptr;
 }
 
 }  // namespace engine

@@ -24,9 +24,17 @@ void Mixer::Mix(float* out, int frames, int rate) {
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i] * volume_, -1.0f, 1.0f);
 }
 
+namespace {
+
+void EnsureCursor(Voice& v) {
+  if (!v.cursor || v.cursor->clip() != v.clip) v.cursor = std::make_unique<ClipCursor>(v.clip);
+}
+
+}  // namespace
+
 void Mixer::MixVoice(Voice& v, float* out, int frames, int rate) {
   const ClipData& clip = *v.clip;
-  if (!v.cursor || v.cursor->clip() != v.clip) v.cursor = std::make_unique<ClipCursor>(v.clip);
+  EnsureCursor(v);
   const double step = double(clip.frequency) / rate;
   const float g = std::clamp(v.volume, 0.0f, 1.0f) * v.gain;
   for (int n = 0; n < frames && v.playing(); ++n) {
@@ -36,13 +44,36 @@ void Mixer::MixVoice(Voice& v, float* out, int frames, int rate) {
     out[2 * n + 1] += g * r;
     v.AdvanceBy(step);
   }
+  CollectProblem(v);
+}
+
+void Mixer::DecodeAhead(Voice& v, double frames) {
+  if (!v.clip->streamed()) return;
+  EnsureCursor(v);
+  const int64_t from = int64_t(v.position), to = int64_t(v.position + frames) + 1;
+  v.cursor->DecodeThrough(from, to);
+  if (to > v.clip->frames && v.loop) v.cursor->DecodeThrough(0, to - v.clip->frames);
+  CollectProblem(v);
+}
+
+void Mixer::CollectProblem(Voice& v) {
+  if (std::string why = v.cursor->TakeProblem(); !why.empty()) problems_.emplace_back(v.clip, std::move(why));
+}
+
+std::vector<Mixer::Problem> Mixer::TakeProblems() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(problems_, {});
 }
 
 void Mixer::Advance(double seconds) {
   std::lock_guard lock(mutex_);
   if (paused_ || seconds <= 0) return;
-  for (auto& v : voices_)
-    if (v->playing()) v->AdvanceBy(seconds * v->clip->frequency);
+  for (auto& v : voices_) {
+    if (!v->playing()) continue;
+    const double frames = seconds * v->clip->frequency;
+    DecodeAhead(*v, frames);
+    v->AdvanceBy(frames);
+  }
   DropEndedOneShots();
 }
 

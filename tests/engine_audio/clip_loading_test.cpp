@@ -114,13 +114,14 @@ struct TempData {
   fs::path resource(const std::string& rel) const { return root / "resources" / rel; }
 };
 
+// A broken clip is a warning (the application goes on in silence); a missing one is an error.
 TEST_F(ClipLoadingTest, MissingAndBrokenResourcesAreLoggedWithTheirFile) {
   TempData data;
   std::ofstream(data.resource("Sounds/broken.ogg")) << "OggS but nothing more";
   rt.app.dataPath = data.root.string();
 
   EXPECT_FALSE(AudioClip::Load("Sounds/broken"));
-  EXPECT_TRUE(audio_test::Logged(*log, LogType::Error, "Sounds/broken.ogg"));
+  EXPECT_TRUE(audio_test::Logged(*log, LogType::Warning, "Sounds/broken.ogg"));
   EXPECT_FALSE(AudioClip::Load("Sounds/absent"));
   EXPECT_TRUE(audio_test::Logged(*log, LogType::Error, "no clip at resource path 'Sounds/absent'"));
   EXPECT_TRUE(Resources::LoadAll<AudioClip>("Sounds").empty());
