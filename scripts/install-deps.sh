@@ -12,6 +12,7 @@ packages=(
   libimgui-dev libsdl2-dev libfreetype-dev
   libpcre2-dev libpugixml-dev libsimdjson-dev
   libstb-dev  # stb_vorbis decodes Ogg audio
+  libzip-dev  # asset bundle packages
   libpng-dev libjpeg62-turbo-dev  # picture files: PNG and JPEG decoding, PNG screenshots
   libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0 fonts-dejavu-core fonts-noto-cjk  # rendering: GL headers, software GL for offscreen runs, the fonts copied into the data folder
   xplanet-images  # NASA's Earth map, copied into the build (tools/texture_sources.json); without it the painted one shows
