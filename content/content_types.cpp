@@ -1,6 +1,8 @@
 #include "content/content_types.h"
 
+#include "content/bundle_progress_view.h"
 #include "content/custom_resources_manager.h"
+#include "content/custom_resources_manager_asset_bundles.h"
 #include "content/plugin_stand_ins.h"
 #include "engine/content/type_registry.h"
 
@@ -30,5 +32,12 @@ void RegisterContentTypes(engine::TypeRegistry& types) {
       .Field("enableKivEvents", &M::enableKivEvents)
       .Field("enableKivLogger", &M::enableKivLogger)
       .Field("enableCustomQualitySetup", &M::enableCustomQualitySetup);
+  types.Component<CustomResourcesManagerAssetBundles>("CustomResourcesManagerAssetBundles");
+  using V = BundleProgressView;
+  types.Component<V>("BundleProgressView")
+      .Field("panel", &V::panel)
+      .Field("fill", &V::fill)
+      .Field("speedText", &V::speedText)
+      .Field("timeText", &V::timeText);
   types.Component<CustomQualitySetupStandIn>("CustomQualitySetupStandIn");
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 
+#include "content/custom_resources_manager_asset_bundles.h"
 #include "content/plugin_stand_ins.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
@@ -43,6 +44,7 @@ void CustomResourcesManager::ResetForTests() {
   Tallyon::NativeBridge::ResetForTests();
   CustomQualitySetupStandIn::ResetForTests();
   KivLoggerConsole::ResetForTests();
+  CustomResourcesManagerAssetBundles::ResetForTests();
 }
 
 // ---- start-up ----
@@ -81,8 +83,8 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-// The asset bundle loader's scene name has no target until that loader exists.
 void CustomResourcesManager::ForwardSettings() {
+  CopyIfDifferent(assetBundlesNextSceneName, CustomResourcesManagerAssetBundles::nextSceneName);
   CopyIfDifferent(tallyonDebugMode, Tallyon::EventManager::ccDebugMode);
   CopyIfDifferent(kivEventsDebugMode, KivEvents::ccDebugMode);
   CopyIfDifferent(kivEventsAutoInterstitial, KivEvents::ccAutoInterstitial);
@@ -157,7 +159,7 @@ void CustomResourcesManager::CollectPluginNames() {
 }
 
 void CustomResourcesManager::CreatePlugins() {
-  if (enableAssetBundles) kivLogger.LogWarning("the asset bundle loader is not part of this build; it is not created");
+  if (enableAssetBundles) gameObject()->AddComponent<CustomResourcesManagerAssetBundles>();
   for (const std::string& name : classes) {
     try {
       CreatePlugin(name);

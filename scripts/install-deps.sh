@@ -13,6 +13,7 @@ packages=(
   libpcre2-dev libpugixml-dev libsimdjson-dev
   libstb-dev  # tools/map_import reads its source pictures with stb_image
   libvorbis-dev  # libvorbisfile decodes Ogg Vorbis audio
+  libzip-dev  # asset bundle packages
   libpng-dev libjpeg62-turbo-dev  # picture files: PNG and JPEG decoding, PNG screenshots
   libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0 fonts-dejavu-core fonts-noto-cjk  # rendering: GL headers, software GL for offscreen runs, the fonts copied into the data folder
   xplanet-images  # NASA's Earth map, copied into the build (tools/texture_sources.json); without it the painted one shows

@@ -36,7 +36,11 @@ bool BuildSceneFromFile(const std::string& name, Scene& scene) {
   }
   const std::string& data = Application::dataPath();
   const std::string file = (data.empty() ? std::string(".") : data) + "/scenes/" + name + ".scene.json";
-  const std::string shown = "scenes/" + name + ".scene.json";
+  return BuildSceneFromPath(file, "scenes/" + name + ".scene.json", scene);
+}
+
+bool BuildSceneFromPath(const std::string& file, const std::string& shown, Scene& scene) {
+  const std::string& name = scene.name;
   Json doc;
   std::string why;
   if (!ReadJsonFile(file, &doc, &why)) {

@@ -26,5 +26,7 @@ std::optional<std::vector<std::string>> ReadBuildList(const std::string& dataPat
 // Builds <data>/scenes/<name>.scene.json into `scene`; false (with an error logged) when the file is
 // missing or not a scene. Errors inside objects are logged and skipped.
 bool BuildSceneFromFile(const std::string& name, Scene& scene);
+// Builds the scene file `file` into `scene` (named already); `shown` names the file in messages.
+bool BuildSceneFromPath(const std::string& file, const std::string& shown, Scene& scene);
 
 }  // namespace engine

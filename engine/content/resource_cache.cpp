@@ -7,6 +7,7 @@
 
 #include "engine/content/json_file.h"
 #include "engine/content/resource_files.h"
+#include "engine/content/resource_mounts.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/log.h"
 
@@ -39,11 +40,13 @@ std::shared_ptr<Asset> ResourceCache::Load(const std::string& path, std::type_in
     const TypeInfo* t = types_.TypeOf(*it->second);
     if (!t || Wants(*t, type)) return it->second;
   } else if (!failed_.count(path)) {
-    std::string file = ResourceRoot() + "/" + path + ".asset.json";
-    if (IsRegularFile(file)) {
+    for (const std::string& root : ResourceRoots()) {
+      std::string file = root + "/" + path + ".asset.json";
+      if (!IsRegularFile(file)) continue;
       auto a = LoadData(path, file);
       const TypeInfo* t = a ? types_.TypeOf(*a) : nullptr;
       if (a && (!t || Wants(*t, type))) return a;
+      break;
     }
   }
   return LoadWithLoaders(path, type);
@@ -97,8 +100,10 @@ std::shared_ptr<Asset> ResourceCache::LoadWithLoaders(const std::string& path, s
     const std::string key = path + "\n" + t->name;
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     if (failed_.count(key)) continue;
-    std::vector<std::string> files;  // the build's own pictures first, then the data folder's
-    for (const std::string& root : {BuildResourceRoot(), ResourceRoot()})
+    std::vector<std::string> files;  // the build's own pictures first, then the data folder's, then bundles'
+    std::vector<std::string> roots = ResourceRoots();
+    roots.insert(roots.begin(), BuildResourceRoot());
+    for (const std::string& root : roots)
       if (!root.empty())
         for (const std::string& ext : t->extensions) files.push_back(root + "/" + path + ext);
     for (const std::string& file : files) {
@@ -125,16 +130,17 @@ std::shared_ptr<Asset> ResourceCache::LoadWithLoaders(const std::string& path, s
 
 std::vector<std::shared_ptr<Asset>> ResourceCache::LoadAll(const std::string& folder, std::type_index type) {
   std::set<std::string> paths;  // sorted, each once
-  const std::string root = ResourceRoot();
-  const std::string base = folder.empty() ? root : root + "/" + folder;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    fs::path rel = fs::relative(it->path(), root, ec);
-    if (ec) continue;
-    std::string parent = rel.parent_path().generic_string();
-    std::string stem = ResourceStem(rel.filename().string());
-    paths.insert(parent.empty() ? stem : parent + "/" + stem);
+  for (const std::string& root : ResourceRoots()) {
+    const std::string base = folder.empty() ? root : root + "/" + folder;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      fs::path rel = fs::relative(it->path(), root, ec);
+      if (ec) continue;
+      std::string parent = rel.parent_path().generic_string();
+      std::string stem = ResourceStem(rel.filename().string());
+      paths.insert(parent.empty() ? stem : parent + "/" + stem);
+    }
   }
   std::vector<std::shared_ptr<Asset>> out;
   for (auto& p : paths)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/content/resource_mounts.h"
 #include "engine/core/application.h"
 
 namespace fs = std::filesystem;
@@ -57,15 +58,20 @@ std::string ResourceStem(const std::string& fileName) {
 std::vector<std::string> FindResourceFiles(const std::string& path) {
   std::vector<std::string> out;
   auto slash = path.rfind('/');
-  std::string folder = ResourceRoot() + (slash == std::string::npos ? "" : "/" + path.substr(0, slash));
+  std::string sub = slash == std::string::npos ? "" : "/" + path.substr(0, slash);
   std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    std::string name = it->path().filename().string();
-    if (name == leaf || ResourceStem(name) == leaf) out.push_back(it->path().string());
+  // The data folder's files come first, then each mounted bundle's, each root's sorted by name.
+  for (const std::string& root : ResourceRoots()) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(root + sub, ec), end; !ec && it != end; it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      std::string name = it->path().filename().string();
+      if (name == leaf || ResourceStem(name) == leaf) found.push_back(it->path().string());
+    }
+    std::sort(found.begin(), found.end());
+    out.insert(out.end(), found.begin(), found.end());
   }
-  std::sort(out.begin(), out.end());
   return out;
 }
 

@@ -15,7 +15,8 @@ const std::string& BuildResourceRoot();
 std::optional<std::string> NormalizeResourcePath(const std::string& path);
 // A file's name without its extension: "Mars.asset.json" → "Mars", "click.wav" → "click".
 std::string ResourceStem(const std::string& fileName);
-// Files (full paths, sorted) in the folder of `path` whose stem is its last part.
+// Files (full paths) in the folder of `path` whose stem is its last part: the data folder's, then those of
+// the mounted bundles (ResourceMounts), each root's sorted.
 std::vector<std::string> FindResourceFiles(const std::string& normalizedPath);
 bool IsRegularFile(const std::string& fullPath);
 

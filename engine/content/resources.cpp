@@ -8,6 +8,7 @@
 
 #include "engine/content/resource_cache.h"
 #include "engine/content/resource_files.h"
+#include "engine/content/resource_mounts.h"
 #include "engine/content/template_ref.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/log.h"
@@ -41,9 +42,11 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   auto norm = Checked(path);
   if (!norm || norm->empty()) return std::nullopt;
   static const char* const kText[] = {"", ".txt", ".xml", ".json", ".csv", ".html", ".htm", ".yaml", ".bytes"};
-  for (const char* ext : kText) {
-    std::string file = ResourceRoot() + "/" + *norm + ext;
-    if (IsRegularFile(file)) return ReadWhole(file);
+  for (const std::string& root : ResourceRoots()) {
+    for (const char* ext : kText) {
+      std::string file = root + "/" + *norm + ext;
+      if (IsRegularFile(file)) return ReadWhole(file);
+    }
   }
   return std::nullopt;
 }
@@ -51,8 +54,10 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(const std::string& path) {
   auto norm = Checked(path);
   if (!norm || norm->empty()) return std::nullopt;
-  std::string file = ResourceRoot() + "/" + *norm;
-  if (!IsRegularFile(file)) {
+  std::string file;
+  for (const std::string& root : ResourceRoots())
+    if (file.empty() && IsRegularFile(root + "/" + *norm)) file = root + "/" + *norm;
+  if (file.empty()) {
     auto found = FindResourceFiles(*norm);
     if (found.empty()) return std::nullopt;
     file = found.front();
@@ -80,12 +85,14 @@ std::vector<std::string> Resources::List(const std::string& folder) {
   auto norm = Checked(folder);
   if (!norm) return {};
   std::set<std::string> names;
-  std::error_code ec;
-  const std::string dir = ResourceRoot() + (norm->empty() ? "" : "/" + *norm);
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.' || !it->is_regular_file(ec)) continue;
-    names.insert(ResourceStem(name));
+  for (const std::string& root : ResourceRoots()) {
+    std::error_code ec;
+    const std::string dir = root + (norm->empty() ? "" : "/" + *norm);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string name = it->path().filename().string();
+      if (name.empty() || name[0] == '.' || !it->is_regular_file(ec)) continue;
+      names.insert(ResourceStem(name));
+    }
   }
   return {names.begin(), names.end()};
 }
@@ -111,7 +118,9 @@ bool InBuildResources(const std::string& norm) {
 bool Resources::Exists(const std::string& path) {
   auto norm = NormalizeResourcePath(path);
   if (!norm || norm->empty()) return false;
-  return IsRegularFile(ResourceRoot() + "/" + *norm) || !FindResourceFiles(*norm).empty() || InBuildResources(*norm);
+  for (const std::string& root : ResourceRoots())
+    if (IsRegularFile(root + "/" + *norm)) return true;
+  return !FindResourceFiles(*norm).empty() || InBuildResources(*norm);
 }
 
 void Resources::UnloadUnused() { Types().cache().UnloadUnused(); }

@@ -31,6 +31,7 @@ class SceneManagerState {
   const std::vector<std::string>& buildList() const { return buildList_; }
   int BuildIndexOf(const std::string& name) const;
   void RegisterBuilder(const std::string& name, Builder b) { builders_[name] = std::move(b); }
+  void UnregisterBuilder(const std::string& name) { builders_.erase(name); }
   void SetContentBuilder(ContentBuilder b) { contentBuilder_ = std::move(b); }
 
   // Requests; unknown names are logged and ignored.

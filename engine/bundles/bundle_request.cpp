@@ -1,0 +1,25 @@
+#include "engine/bundles/bundle_request.h"
+
+#include "engine/bundles/asset_bundle.h"
+#include "engine/net/web_request.h"
+
+namespace engine {
+
+float BundleRequest::progress() const {
+  if (op_->isDone) return 1;
+  return download_ ? download_->downloadProgress() : 0;
+}
+
+void BundleRequest::Succeed(std::shared_ptr<AssetBundle> bundle) {
+  download_.reset();
+  bundle_ = std::move(bundle);
+  op_->Finish(true);
+}
+
+void BundleRequest::Fail(std::string error) {
+  download_.reset();
+  error_ = std::move(error);
+  op_->Finish(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/bundles/package_reader.h"
+
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+bool IsSafeEntryName(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) return false;
+  if (name.find('\0') != std::string::npos || name.find(':') != std::string::npos) return false;
+  size_t i = 0;
+  while (i <= name.size()) {
+    size_t j = name.find('/', i);
+    if (j == std::string::npos) j = name.size();
+    if (name.compare(i, j - i, "..") == 0 && j - i == 2) return false;
+    i = j + 1;
+  }
+  return true;
+}
+
+namespace {
+
+struct ZipCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
+
+struct EntryCloser {
+  void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+using EntryPtr = std::unique_ptr<zip_file_t, EntryCloser>;
+
+ZipPtr OpenZip(const std::string& package, std::string* error) {
+  int code = 0;
+  zip_t* z = zip_open(package.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  if (!z) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    *error = "package " + package + " is not a readable zip: " + zip_error_strerror(&e);
+    zip_error_fini(&e);
+  }
+  return ZipPtr(z);
+}
+
+// Names and sizes are all checked first, so a refused package writes nothing.
+bool CheckEntries(zip_t* z, std::string* error) {
+  const zip_int64_t count = zip_get_num_entries(z, 0);
+  std::uint64_t total = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !st.name) {
+      *error = "package entry " + std::to_string(i) + " can't be read: " + zip_strerror(z);
+      return false;
+    }
+    if (!IsSafeEntryName(st.name)) {
+      *error = std::string("package entry '") + st.name + "' would land outside the bundle's folder; package refused";
+      return false;
+    }
+    total += (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+    if (total > kMaxUnpackedBytes) {
+      *error = "package unpacks to more than " + std::to_string(kMaxUnpackedBytes) + " bytes; package refused";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteEntry(zip_t* z, zip_uint64_t index, const fs::path& target, std::string* error) {
+  EntryPtr in(zip_fopen_index(z, index, 0));
+  if (!in) {
+    *error = "package entry " + target.filename().string() + " can't be opened: " + zip_strerror(z);
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  if (ec || !out) {
+    *error = "can't write " + target.string();
+    return false;
+  }
+  std::vector<char> buf(64 * 1024);
+  for (;;) {
+    zip_int64_t n = zip_fread(in.get(), buf.data(), buf.size());
+    if (n < 0) {
+      *error = "package entry " + target.filename().string() + " is damaged: " + zip_file_strerror(in.get());
+      return false;
+    }
+    if (n == 0) break;
+    out.write(buf.data(), std::streamsize(n));
+  }
+  out.close();
+  if (!out) *error = "can't write " + target.string();
+  return bool(out);
+}
+
+}  // namespace
+
+bool UnpackPackage(const std::string& package, const std::string& folder, std::string* error) {
+  ZipPtr z = OpenZip(package, error);
+  if (!z || !CheckEntries(z.get(), error)) return false;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    *error = "can't create " + folder + ": " + ec.message();
+    return false;
+  }
+  const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const std::string name = zip_get_name(z.get(), zip_uint64_t(i), 0);
+    const fs::path target = fs::path(folder) / name;
+    if (name.back() == '/') {
+      fs::create_directories(target, ec);
+      continue;
+    }
+    if (!WriteEntry(z.get(), zip_uint64_t(i), target, error)) return false;
+  }
+  return true;
+}
+
+}  // namespace engine
