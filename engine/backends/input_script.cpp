@@ -121,7 +121,7 @@ bool InputScript::Parse(std::string_view text, const std::string& name, std::str
   lastFrame_ = 0;
   int number = 0;
   size_t start = 0;
-  while (start <= text.size()) {
+  while (start < text.size()) {  // a final newline ends the last line, it does not begin another
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
@@ -166,7 +166,8 @@ bool InputScript::ParseLine(std::string_view line, int number, const std::string
   if (u->rest && rest.empty()) return fail(std::string(u->action) + " needs a value: " + u->form);
   if (!u->rest && w.size() != 3 + u->numbers) return fail(std::string("expected ") + u->form);
   float n[5] = {};
-  for (size_t i = 0; i < u->numbers; ++i) {
+  const size_t coordinates = u->numbers == 5 ? 4 : u->numbers;  // a gesture's fifth is its FRAMES
+  for (size_t i = 0; i < coordinates; ++i) {
     if (!ToFloat(w[3 + i], &n[i])) return fail("'" + std::string(w[3 + i]) + "' is not a number (" + u->form + ")");
     if (!std::isfinite(n[i]) || std::fabs(n[i]) > kMaxCoordinate)
       return fail("'" + std::string(w[3 + i]) + "' is out of range: numbers go from -1000000 to 1000000 (" +
