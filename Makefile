@@ -9,7 +9,7 @@ RUN_ARGS   ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps configure build run test bench soak sanitize clean
+.PHONY: deps configure build run test bench soak sanitize clang-test fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -42,5 +42,20 @@ sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# Builds with clang (and libstdc++) in build-clang/ and runs every test there.
+clang-test: deps
+	@cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build build-clang -j $(JOBS)
+	@cd build-clang && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Builds the libFuzzer targets of fuzz/ in build-fuzz/ and runs each for FUZZ_SECONDS (FUZZ_TARGETS="fuzz_json
+# fuzz_xml" for some). Findings go to build-fuzz/fuzz-findings/, the grown corpora to build-fuzz/fuzz-corpus/.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORRERY_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	@rm -rf $(BUILD) build-sanitize
+	@rm -rf $(BUILD) build-sanitize build-clang build-fuzz

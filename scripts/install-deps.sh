@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build ccache g++ pkg-config
+  clang libclang-rt-dev  # make clang-test and make fuzz: the clang build, libFuzzer and its sanitizers
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libglm-dev
   libsqlite3-dev sqlite3

@@ -31,11 +31,12 @@ class KivJsonObject {
   void Set(std::string key, KivJsonValue value);
   bool Remove(std::string_view key);
 
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
+  // Defined below KivJsonValue: a vector's members need its element type complete.
+  size_t size() const;
+  bool empty() const;
   // Entries in key order (the codec's iteration order).
-  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+  std::vector<Entry>::const_iterator begin() const;
+  std::vector<Entry>::const_iterator end() const;
 
   bool operator==(const KivJsonObject& o) const;
 
@@ -87,3 +88,8 @@ class KivJsonValue {
  private:
   std::variant<std::monostate, bool, double, std::string, KivJsonArray, KivJsonObject> v_;
 };
+
+inline size_t KivJsonObject::size() const { return entries_.size(); }
+inline bool KivJsonObject::empty() const { return entries_.empty(); }
+inline std::vector<KivJsonObject::Entry>::const_iterator KivJsonObject::begin() const { return entries_.begin(); }
+inline std::vector<KivJsonObject::Entry>::const_iterator KivJsonObject::end() const { return entries_.end(); }

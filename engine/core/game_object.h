@@ -96,7 +96,7 @@ class GameObject : public Object {
  private:
   friend class World;
   friend class Transform;
-  friend class SceneManager;
+  friend struct SceneManager;
   GameObject() = default;
   void AttachComponent(std::unique_ptr<Component> c, std::string typeName);
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -21,7 +21,7 @@ class Scene {
   friend class World;
   friend class Transform;
   friend class GameObject;
-  friend class SceneManager;
+  friend struct SceneManager;
   std::vector<GameObject*> roots_;
 };
 

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// RGB rows, top row first. Creates missing parent folders. False with `error` naming the path.
+// RGB rows, top row first. Creates missing parent folders. The file is written whole or not at all (a
+// full disk leaves no cut-off picture behind). False with `error` naming the path and the reason.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb, std::string* error);
 // Rows of `channels` bytes a pixel (1 grey, 2 grey and alpha, 3 RGB, 4 RGBA), top row first.
 bool WritePng(const std::string& path, int width, int height, int channels, const std::vector<uint8_t>& pixels,

@@ -127,4 +127,21 @@ TEST(ScreenshotTest, MenuPictureIsWrittenAtTheScreenSize) {
   std::filesystem::remove_all(dir);
 }
 
+// A full disk, made by a shell that limits the run's files to 16 KB and ignores SIGXFSZ (so a write
+// past the limit fails with EFBIG instead of ending the process).
+TEST(ScreenshotTest, PictureThatCannotBeWrittenWholeIsAnErrorAndLeavesNothing) {
+  std::string dir = TempDir("fullshot");
+  OrreryRun r = RunOrrery("--frames 240 --screenshot " + dir + "/menu.png",
+                          R"(sh -c 'trap "" XFSZ; ulimit -f 32; exec "$0" "$@"')");
+  if (r.output.find("Display: offscreen") == std::string::npos && r.Find("Display: offscreen") < 0) {
+    std::filesystem::remove_all(dir);
+    GTEST_SKIP() << "no GL driver for offscreen drawing: " << r.output;
+  }
+  EXPECT_EQ(r.status, 1) << r.output;
+  const std::string why = "screenshot '" + dir + "/menu.png': cannot write the file (File too large)";
+  EXPECT_TRUE(r.output.find(why) != std::string::npos || r.Find(why) >= 0) << r.output;
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "no cut-off picture, no temporary file";
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

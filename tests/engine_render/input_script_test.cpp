@@ -61,11 +61,26 @@ struct InputScriptTest : ::testing::Test {
 TEST_F(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"at 3 tap 10", "line 1: expected tap X Y"},
-      {"# comment\n\nat 0 tap 1 2", "line 3: the frame must be a whole number from 1, not '0'"},
+      {"# comment\n\nat 0 tap 1 2", "line 3: the frame must be a whole number from 1 to 1000000000, not '0'"},
+      {"at 9223372036854775807 tap 1 1",
+       "line 1: the frame must be a whole number from 1 to 1000000000, not '9223372036854775807'"},
+      {"at 99999999999999999999 tap 1 1",
+       "line 1: the frame must be a whole number from 1 to 1000000000, not '99999999999999999999'"},
+      {"at 2 tap nan 1", "line 1: 'nan' is out of range: numbers go from -1000000 to 1000000 (tap X Y)"},
+      {"at 2 move 1 -inf", "line 1: '-inf' is out of range: numbers go from -1000000 to 1000000 (move X Y)"},
+      {"at 2 wheel 1e7", "line 1: '1e7' is out of range: numbers go from -1000000 to 1000000 (wheel DELTA)"},
+      {"at 2 tap 1e39 1", "line 1: '1e39' is not a number (tap X Y)"},
+      {"at 2 drag 0 0 1 1 1000000001",
+       "line 1: FRAMES must be a whole number from 1 to 1000000000, not '1000000001'"},
+      {"at 150 drag 0 0 100 100 2147483647",
+       "line 1: FRAMES must be a whole number from 1 to 1000000000, not '2147483647'"},
+      {"at 2 key escpae", "line 1: unknown key 'escpae' (key names are listed in docs/input-script.md)"},
+      {"at 2 key f13", "line 1: unknown key 'f13' (key names are listed in docs/input-script.md)"},
+      {"at 2 key Escape", "line 1: unknown key 'Escape' (key names are listed in docs/input-script.md)"},
       {"tap 1 2", "line 1: expected 'at FRAME ACTION ...', found 'tap 1 2'"},
       {"at 2 swipe 1 2", "line 1: unknown action 'swipe'"},
       {"at 2 tap 1 y", "line 1: 'y' is not a number (tap X Y)"},
-      {"at 2 drag 0 0 10 10 0", "line 1: FRAMES must be a whole number from 1, not '0'"},
+      {"at 2 drag 0 0 10 10 0", "line 1: FRAMES must be a whole number from 1 to 1000000000, not '0'"},
       {"at 2 key", "line 1: key needs a value: key NAME"},
       {"at 1 tap 1 2\nat 2 screenshot", "line 2: screenshot needs a value: screenshot PATH"},
       {"at 2 tap-text", "line 1: tap-text needs a value: tap-text TEXT"},
@@ -80,6 +95,49 @@ TEST_F(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
   std::string error;
   EXPECT_FALSE(rt.GetService<InputScript>().Load("/nonexistent/script.txt", &error));
   EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+TEST_F(InputScriptTest, EveryDocumentedKeyNameIsAccepted) {
+  std::string script;
+  for (const char* k : {"a", "z", "0", "9", "space", "return", "escape", "backspace", "tab", "delete", "up", "down",
+                        "left", "right", "left shift", "right shift", "left ctrl", "right ctrl", "left alt",
+                        "right alt", "page up", "page down", "home", "end", "insert", "f1", "f12", "[0]", "[9]",
+                        "enter"})
+    script += std::string("at 1 key ") + k + "\n";
+  std::string error;
+  EXPECT_TRUE(rt.GetService<InputScript>().Parse(script, "keys.txt", &error)) << error;
+}
+
+// An endless or huge file is refused after reading at most the limit, and so is one of too many lines.
+TEST_F(InputScriptTest, OversizedFilesAreRefused) {
+  std::string error;
+  EXPECT_FALSE(rt.GetService<InputScript>().Load("/dev/zero", &error));
+  EXPECT_EQ(error, "input script '/dev/zero': longer than 4 MB; split the run into shorter scripts");
+  std::string lines(size_t(InputScript::kMaxLines) + 1, '\n');
+  EXPECT_FALSE(rt.GetService<InputScript>().Parse(lines, "long.txt", &error));
+  EXPECT_EQ(error, "input script 'long.txt': more than 100000 lines; split the run into shorter scripts");
+  lines.pop_back();
+  EXPECT_TRUE(rt.GetService<InputScript>().Parse(lines, "long.txt", &error)) << error;
+}
+
+TEST_F(InputScriptTest, WindowsLineEndsAreAccepted) {
+  Play("# written on Windows\r\nat 1 key escape\r\nat 2 text ab\r\n", 3);
+  EXPECT_TRUE(probe->seen[1].escapeDown);
+  EXPECT_EQ(probe->seen[2].typed, "ab") << "no carriage return in the typed text";
+}
+
+// A gesture of a billion frames is one step: reading it allocates nothing per frame, and it plays
+// frame by frame, in order with the lines around it.
+TEST_F(InputScriptTest, LongGesturesPlayAsTheyGo) {
+  Play("at 1 drag 0 0 1000000 0 1000000000\nat 2 pinch 160 120 20 60 1000000000\nat 3 wheel 1\n", 4);
+  EXPECT_TRUE(probe->seen[1].down);
+  EXPECT_TRUE(probe->seen[3].held);
+  EXPECT_NEAR(probe->seen[3].mouse.x, 0.002f, 1e-6f);
+  EXPECT_EQ(probe->seen[3].touches, 2);
+  EXPECT_EQ(probe->seen[3].wheel, 1);
+  auto& script = rt.GetService<InputScript>();
+  EXPECT_EQ(script.lastFrame(), 2 + 1000000000L + 1);
+  EXPECT_FALSE(script.finished());
 }
 
 TEST_F(InputScriptTest, TapPressesOnItsFrameAndReleasesOnTheNext) {
