@@ -1,6 +1,7 @@
 #include "catalogue/standart_space_object_parameter.h"
 
 #include "catalogue/blank_text.h"
+#include "catalogue/figure_text.h"
 
 std::string StandartSpaceObjectParameter::GetFormattedString() const {
   return Formatted(GetKeyString(), GetValueString());
@@ -14,8 +15,9 @@ std::string StandartSpaceObjectParameter::Formatted(const std::string& keyStr, c
 
 std::string StandartSpaceObjectParameter::GetValueString() const {
   if (IsBlankText(value)) return "";
-  std::string shown = isLocalizeValue ? Localize(value) : value;
-  return shown + Localize(measuringSystemKey);
+  if (isLocalizeValue) return Localize(value) + Localize(measuringSystemKey);
+  ShownFigure shown = ShowFigure(key, value, measuringSystemKey);
+  return shown.value + Localize(shown.unitKey);
 }
 
 std::string StandartSpaceObjectParameter::GetKeyString() const {

@@ -20,7 +20,8 @@ class StandartSpaceObjectParameter : public AbstractParameter<std::string, std::
   std::string GetFormattedString() const override;
   // first + separatorInfo + second + endStringSymbol + "\n"; the value comes first when isSwapInfo.
   virtual std::string Formatted(const std::string& keyStr, const std::string& valStr) const;
-  // "" for a blank value; otherwise the value (localized when isLocalizeValue) directly followed by the unit.
+  // "" for a blank value; otherwise the value (localized when isLocalizeValue) directly followed by the unit,
+  // both as FigureDisplay shows them (ShowFigure).
   virtual std::string GetValueString() const;
   // "" for a blank key; otherwise the label, bold when isKeyBold.
   virtual std::string GetKeyString() const;

@@ -13,9 +13,9 @@ class TemperatureRangeSpaceObjectParameter : public BaseParameter {
  public:
   std::string key;                  // key of the label
   std::string fromKey = "from";     // key of the word before the lower value
-  std::string fromValue;            // shown as stored
+  std::string fromValue;            // a Celsius text, shown in FigureDisplay's scale
   std::string toKey = "to";         // key of the word before the upper value
-  std::string toValue;              // shown as stored
+  std::string toValue;              // likewise
   std::string separatorInfoSymbol = ": ";
 
   std::string GetFormattedString() const override;

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "shell/learning_settings.h"
 #include "shell/player_prefs_helper.h"
 
 namespace {
@@ -14,6 +15,7 @@ void Settings::ReadPrefs() {
   musicEnabled = IntToBool(PlayerPrefsHelper::GetInt(kMusic, 1));
   soundVolume = PlayerPrefsHelper::GetFloat(kSoundVolume, 0.5f);
   musicVolume = PlayerPrefsHelper::GetFloat(kMusicVolume, 0.5f);
+  LearningSettings::ReadPrefs();
 }
 
 // Switches notify before they are stored, volumes after: listeners of a switch may still read the old

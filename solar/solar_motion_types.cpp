@@ -18,6 +18,7 @@
 #include "solar/smooth_follow_2d.h"
 #include "solar/solar_system_camera_controller.h"
 #include "solar/space_obj_speed_controller.h"
+#include "solar/today_sky_phase.h"
 #include "solar/space_orbit_view_controller.h"
 #include "solar/spline_move.h"
 #include "solar/sun.h"
@@ -85,6 +86,7 @@ void RegisterCameraHelperTypes(engine::TypeRegistry& types) {
 }
 
 void RegisterOrbitTypes(engine::TypeRegistry& types) {
+  types.Component<TodaySkyPhase>("TodaySkyPhase").Field("bodyId", &TodaySkyPhase::bodyId);
   using O = Orbits;
   types.Component<O>("Orbits")
       .Field("TargetRotate", &O::TargetRotate).Field("speed", &O::speed).Field("changeSpeedEvent", &O::changeSpeedEvent)

@@ -327,6 +327,14 @@ WORDS = {
     "unit_hours_retrograde": row(" hours, spinning backwards", " Stunden, rückläufig", " horas, giro retrógrado", " heures, rotation rétrograde", " 小时（逆向自转）", " 時間（逆回転）", " ч, обратное вращение", " 시간 (역방향 자전)", " ore, rotazione retrograda", " giờ, quay ngược"),
     "unit_days_retrograde": row(" days, spinning backwards", " Tage, rückläufig", " días, giro retrógrado", " jours, rotation rétrograde", " 天（逆向自转）", " 日（逆回転）", " сут., обратное вращение", " 일 (역방향 자전)", " giorni, rotazione retrograda", " ngày, quay ngược"),
     "unit_celsius": row(" °C", " °C", " °C", " °C", " °C", " °C", " °C", " °C", " °C", " °C"),
+    # Units of the "compared with Earth" figures and of the other temperature scales.
+    "unit_times_earth": row(" × Earth", " × Erde", " × la Tierra", " × la Terre", " 倍地球", " × 地球", " × Земля", " × 지구", " × la Terra", " × Trái Đất"),
+    "unit_times_earth_distance": row(" × Earth's distance", " × Abstand der Erde", " × la distancia de la Tierra", " × la distance de la Terre", " 倍日地距离", " × 地球の距離", " × расстояние Земли", " × 지구의 거리", " × la distanza della Terra", " × khoảng cách của Trái Đất"),
+    "unit_earth_days": row(" Earth days", " Erdtage", " días terrestres", " jours terrestres", " 地球日", " 地球日", " земных суток", " 지구일", " giorni terrestri", " ngày Trái Đất"),
+    "unit_earth_years": row(" Earth years", " Erdjahre", " años terrestres", " années terrestres", " 地球年", " 地球年", " земных лет", " 지구년", " anni terrestri", " năm Trái Đất"),
+    "unit_earth_days_retrograde": row(" Earth days, spinning backwards", " Erdtage, rückläufig", " días terrestres, giro retrógrado", " jours terrestres, rotation rétrograde", " 地球日（逆向自转）", " 地球日（逆回転）", " земных суток, обратное вращение", " 지구일 (역방향 자전)", " giorni terrestri, rotazione retrograda", " ngày Trái Đất, quay ngược"),
+    "unit_fahrenheit": row(" °F", " °F", " °F", " °F", " °F", " °F", " °F", " °F", " °F", " °F"),
+    "unit_kelvin": row(" K", " K", " K", " K", " K", " K", " K", " K", " K", " K"),
     "catalogue_credits_title": row("Sources of the figures", "Quellen der Zahlen", "Fuentes de los datos", "Sources des données", "数据来源", "データの出典", "Источники данных", "데이터 출처", "Fonti dei dati", "Nguồn số liệu"),
 }
 

@@ -367,6 +367,12 @@ def place(radius, degrees):
     return [round(radius * math.cos(a), 3), 0, round(radius * math.sin(a), 3)]
 
 
+def add_today_sky_phase(comps, ids, body_id, moon):
+    """Planets start at their mean longitude for today when the learning setting asks for it."""
+    if not moon:
+        comps.append({"id": ids(), "type": "TodaySkyPhase", "fields": {"bodyId": body_id}})
+
+
 class SceneBuilder:
     def __init__(self, rows, order, names):
         self.rows, self.order, self.names = rows, order, names
@@ -455,6 +461,7 @@ class SceneBuilder:
             {"id": ids(), "type": "Orbits", "fields": {
                 "TargetRotate": centre_id, "speed": orbit_speed(r), "changeSpeedEvent": channel("speed"),
                 "isEllipse": False}}]
+        add_today_sky_phase(comps, ids, body_id, moon)
         # The trail on a child at the body's centre, so the body's own object draws nothing and is found
         # (by taps by name, for one) at its centre rather than at the middle of its trail.
         trail_comps = [

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_types.h"
+#include "catalogue/figure_display.h"
 #include "catalogue/record_lookup.h"
 #include "catalogue/solar_system_info_table.h"
 #include "catalogue/space_object_levels.h"
@@ -244,3 +245,41 @@ TEST_F(CatalogueAssets, ThePanelTextOfABodyReadsInTheShippedLanguages) {
 }
 
 }  // namespace
+
+TEST_F(CatalogueAssets, ComparedWithEarthTheShippedFiguresReadAsTimesEarth) {
+  KivProjectInfoInside::ResetForTests();
+  KivBuildParamsInside::ResetForTests();
+  KivProjectInfoInside::availableLanguages = {"EN", "DE"};
+  KivProjectInfoInside::_loaded = true;
+  KivBuildParamsInside::language = {"EN", "DE"};
+  KivBuildParamsInside::_loaded = true;
+  Localizator::ResetForTests();
+  Localizator::Init();
+  auto table = engine::Resources::Load<SolarSystemInfoTable>("catalogue/solar_system_info");
+  ASSERT_TRUE(table);
+  auto line = [&](const std::string& id, const std::string& label) {
+    std::string text;
+    if (auto* r = FindRecordById(table->allSpaceObjectInfoContainers, id))
+      for (auto& p : r->GetParameters()) text += p->GetFormattedString();
+    size_t at = text.find("<b>" + label + "</b>");
+    return at == std::string::npos ? text : text.substr(at, text.find('\n', at) - at);
+  };
+
+  FigureDisplay::mode = FigureMode::ComparedWithEarth;
+  EXPECT_EQ(line("earth", "Mass"), "<b>Mass</b> : 1 × Earth;");
+  EXPECT_EQ(line("earth", "Average distance from the Sun"), "<b>Average distance from the Sun</b> : 1 × Earth's distance;");
+  EXPECT_EQ(line("jupiter", "Mass"), "<b>Mass</b> : 318 × Earth;");
+  EXPECT_EQ(line("jupiter", "Diameter"), "<b>Diameter</b> : 11 × Earth;");
+  EXPECT_EQ(line("jupiter", "Orbital period"), "<b>Orbital period</b> : 11.9 Earth years;");
+  EXPECT_EQ(line("earth", "Rotation period"), "<b>Rotation period</b> : 0.997 Earth days;");
+  rt.app.systemLanguage = engine::SystemLanguage::German;
+  EXPECT_EQ(line("earth", "Masse"), "<b>Masse</b> : 1 × Erde;");
+
+  FigureDisplay::ResetForTests();  // the stored figures are untouched
+  rt.app.systemLanguage = engine::SystemLanguage::English;
+  EXPECT_EQ(line("earth", "Mass"), "<b>Mass</b> : 5.97 × 10²⁴ kg;");
+  EXPECT_TRUE(errors.empty());
+  Localizator::ResetForTests();
+  KivProjectInfoInside::ResetForTests();
+  KivBuildParamsInside::ResetForTests();
+}

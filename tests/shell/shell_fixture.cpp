@@ -4,6 +4,7 @@
 #include "localization/localizator.h"
 #include "services/kiv_logger_console.h"
 #include "services/kiv_parse_json_config.h"
+#include "shell/learning_settings.h"
 #include "shell/create_object.h"
 #include "shell/custom_quality_setup.h"
 #include "shell/game_activity.h"
@@ -16,6 +17,7 @@ void ResetProcessState() {
   CustomLevelLoader::ResetForTests();
   GameActivity::ResetForTests();
   Settings::ResetForTests();
+  LearningSettings::ResetForTests();
   CreateObject::ResetForTests();
   CustomQualitySetup::ResetForTests();
   CustomResourcesManager::ResetForTests();
