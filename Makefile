@@ -9,7 +9,7 @@ RUN_ARGS   ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps configure build run test bench soak sanitize clean
+.PHONY: deps configure build run test bench soak sanitize package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -41,6 +41,11 @@ sanitize: deps
 	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORRERY_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The desktop package (.deb) in $(BUILD)/packages: the executable, its data, fonts and licences, a desktop
+# entry, an icon and AppStream metainfo; dependencies read off the executable's libraries.
+package: build
+	@cd $(BUILD) && cpack --config CPackConfig.cmake -B packages
 
 clean:
 	@rm -rf $(BUILD) build-sanitize
