@@ -9,7 +9,7 @@ RUN_ARGS   ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps configure build run test bench soak sanitize clang-test fuzz clean
+.PHONY: deps configure build run test bench soak sanitize clang-test fuzz package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -56,6 +56,11 @@ fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORRERY_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	@fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The desktop package (.deb) in $(BUILD)/packages: the executable, its data, fonts and licences, a desktop
+# entry, an icon and AppStream metainfo; dependencies read off the executable's libraries.
+package: build
+	@cd $(BUILD) && cpack --config CPackConfig.cmake -B packages
 
 clean:
 	@rm -rf $(BUILD) build-sanitize build-clang build-fuzz

@@ -14,29 +14,33 @@
 #include "engine/backends/input_script.h"
 #include "engine/content/content_install.h"
 #include "engine/content/type_registry.h"
+#include "engine/core/executable_location.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/prefs_store.h"
 #include "shell/custom_level_loader.h"
-
-#ifndef ORRERY_ASSETS_DIR
-#define ORRERY_ASSETS_DIR "assets"
-#endif
 
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnSignal(int) { g_interrupted = 1; }
 
-// The built-in assets: beside the executable when installed, else the source tree's.
+// The built-in assets, found from the executable's own folder so that any copy of the program runs from
+// any working folder: <bin>/../share/orrery when installed, <exe folder>/share/orrery in a build folder
+// (which links the source tree's assets there), <exe folder>/assets for a copy that carries them beside
+// it. "assets" of the working folder when none holds a build list.
 std::string DefaultDataDir() {
+#ifdef ORRERY_ASSETS_DIR
+  return ORRERY_ASSETS_DIR;  // a developer build that names its data folder (the bonus bundle's)
+#endif
+  namespace fs = std::filesystem;
+  std::string exe = engine::ExecutableFolder();
   std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    auto beside = exe.parent_path() / "assets";
-    if (std::filesystem::exists(beside / "build.json", ec)) return beside.string();
+  if (!exe.empty()) {
+    for (fs::path dir : {fs::path(exe) / ".." / "share" / "orrery", fs::path(exe) / "share" / "orrery", fs::path(exe) / "assets"})
+      if (fs::exists(dir / "build.json", ec)) return dir.lexically_normal().string();
   }
-  return ORRERY_ASSETS_DIR;
+  return "assets";
 }
 
 std::string Joined(const std::vector<std::string>& names) {

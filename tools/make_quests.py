@@ -326,6 +326,7 @@ def quests_window(buttons):
     types_list = column(ids, "Types", solar.rect((0.5, 1), (0.5, 1), (0, -190), (820, 860), (0.5, 1)), 14)
     tasks_list = column(ids, "Tasks", solar.rect((0.5, 1), (0.5, 1), (0, -190), (1240, 860), (0.5, 1)), 16)
     back_to_types = menu_button(ids, "BackButton", (48, -48), (320, 100), "Back", solar.calls((panel_id, "BackToRoot")))
+    solar.mark_back_button(back_to_types)
     back_to_types["overrides"]["2"]["fields"].update(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1])
     types = {"id": types_page, "name": "TypesPage", "layer": 5, "components": [
         dict(solar.rect((0, 0), (1, 1)), id=ids())],

@@ -101,6 +101,11 @@ COLOURS = {
 }
 
 
+def mark_back_button(button):
+    """Escape presses this button while it is reachable (the keyboard's "back")."""
+    button["overrides"].setdefault("4", {"fields": {}})["fields"]["isBackButton"] = True
+
+
 def read_rows():
     with open(CSV, newline="", encoding="utf-8") as f:
         rows = [{k: v.strip() for k, v in r.items()} for r in csv.DictReader(f)]
@@ -564,6 +569,7 @@ def interface(sb, refs):
         "6/4": {"fields": {"key": "Back"}}},
         "components": [{"id": r["back_view"], "type": "SolarSystemBackBtnView", "fields": {
             "objectEvent": channel("select_object"), "solarSystem": object_path("solar_system")}}]}
+    mark_back_button(back)
 
     # --- the icon row, top right: speed, orbits, search, children, information
     speed, speed_id = round_button("SpeedButton", (x(4), ROW_Y), "UI/Icons/speed_1x")

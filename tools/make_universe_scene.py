@@ -37,6 +37,11 @@ BUTTON_COLOURS = {"normalColor": PLATE, "highlightedColor": PLATE_HI, "pressedCo
                   "selectedColor": PLATE, "disabledColor": PLATE}
 
 
+def mark_back_button(button):
+    """Escape presses this button while it is reachable (the keyboard's "back")."""
+    button["overrides"].setdefault("4", {"fields": {}})["fields"]["isBackButton"] = True
+
+
 def object_path(oid):
     return "catalogue/objects/" + oid
 
@@ -249,6 +254,7 @@ def build_scene(items):
         "4": {"fields": {"onClick": calls((r["back"], "BackBtn_Click"))}},
         "6/4": {"fields": {"key": "Back"}}},
         "components": [{"id": r["back"], "type": "BackBtnView", "fields": {"objectEvent": CHANNEL}}]}
+    mark_back_button(back)
 
     def round_button(name, x, icon, calls_):
         oid = ids()

@@ -6,6 +6,7 @@
 
 #include "engine/content/resource_mounts.h"
 #include "engine/core/application.h"
+#include "engine/core/executable_location.h"
 
 namespace fs = std::filesystem;
 
@@ -16,15 +17,11 @@ std::string ResourceRoot() {
   return data.empty() ? std::string("resources") : data + "/resources";
 }
 
-#ifndef ORRERY_BUILD_RESOURCES
-#define ORRERY_BUILD_RESOURCES ""
-#endif
-
+// The build folder's generated pictures (tools/map_import, tools/gallery) sit in <build>/assets/resources,
+// found from the executable so that no build path is compiled in. An installed copy has them merged
+// into its data folder and no such folder above it.
 const std::string& BuildResourceRoot() {
-  static const std::string root = [] {
-    std::error_code ec;
-    return fs::is_directory(ORRERY_BUILD_RESOURCES, ec) ? std::string(ORRERY_BUILD_RESOURCES) : std::string();
-  }();
+  static const std::string root = FindNearExecutable("assets/resources");
   return root;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/application.h"
+#include "engine/core/executable_location.h"
 #include "engine/core/log.h"
 #include "engine/ui/text_measure.h"
 
@@ -12,10 +13,15 @@ namespace engine {
 
 namespace {
 
-// Where the build puts its copy of the font files (see engine/render/CMakeLists.txt).
-#ifndef ORRERY_FONT_DIR
-#define ORRERY_FONT_DIR ""
-#endif
+// The fonts near the running program when the data folder has none (a test's own data folder): the
+// installed copy's <bin>/../share/orrery/fonts, else the nearest assets/fonts at or above the program's
+// folder, which is the build folder's copy for every test binary in it. "" when there is none.
+std::string FontFolderNearExecutable() {
+  std::error_code ec;
+  std::string installed = ExecutableFolder() + "/../share/orrery/fonts";
+  if (std::filesystem::is_directory(installed, ec)) return installed;
+  return FindNearExecutable("assets/fonts");
+}
 
 // Family size factors stay 1: at the same em size Noto Sans CJK and DejaVu Sans draw letters at the same
 // heights (a capital H is 0.73 em in both) and ideographs fill 0.94 em, so CJK text already matches the
@@ -102,7 +108,8 @@ bool FontLibrary::EnsureLoaded() {
   triedDefault_ = true;
   std::vector<std::string> folders;
   if (!Application::dataPath().empty()) folders.push_back(Application::dataPath() + "/fonts");
-  if (*ORRERY_FONT_DIR) folders.push_back(ORRERY_FONT_DIR);
+  std::string nearExe = FontFolderNearExecutable();
+  if (!nearExe.empty()) folders.push_back(nearExe);
   std::string tried;
   for (const std::string& f : folders) {
     std::string why;

@@ -11,10 +11,12 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
  public:
   BoundEvent<> onClick;
+  bool isBackButton = false;  // Escape presses it while a tap could reach it (FocusNavigator::Back)
 
   // Clicks the button from code (as a tap would, if it is active and interactable).
   void Press();
   void OnPointerClick(PointerEventData& e) override;
+  void OnSubmit() override { Press(); }
 };
 
 }  // namespace engine

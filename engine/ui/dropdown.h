@@ -52,6 +52,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   void OnDisable() override;
   void OnDestroy() override;
   void OnPointerClick(PointerEventData& e) override;
+  void OnSubmit() override { IsExpanded() ? Hide() : Show(); }
 
  private:
   void Set(int v, bool notify);

@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/execute_events.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 
@@ -61,6 +62,7 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 
 void EventSystem::Process() {
   InputState& in = Runtime::Current().input;
+  if (sendNavigationEvents) FocusNavigator::Process();
   ProcessTouches();
   if (in.touchCount() == 0 && in.mousePresent) ProcessMouse();
 }

@@ -36,6 +36,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void SetTextWithoutNotify(const std::string& t);
   void ActivateInputField();
   void DeactivateInputField();
+  void OnSubmit() override { ActivateInputField(); }
 
   void OnEnable() override;
   void OnDisable() override;

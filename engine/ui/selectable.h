@@ -45,6 +45,11 @@ class Selectable : public Component,
   bool hasSelection() const { return hasSelection_; }
   // Makes this control the event system's selected object.
   void Select();
+  // Enter or Space on the focused control (FocusNavigator): what a tap does.
+  virtual void OnSubmit() {}
+  // An arrow key on the focused control; true when the control used it (a slider's Left/Right),
+  // false to let it move the focus.
+  virtual bool OnMoveKey(int dx, int dy) { (void)dx; (void)dy; return false; }
 
   void Awake() override;
   void OnEnable() override;

@@ -86,4 +86,13 @@ void Slider::OnDrag(PointerEventData& e) {
   UpdateDrag(e);
 }
 
+// Left/Right step a whole number, or a tenth of the range; the slider's direction decides which way is up.
+bool Slider::OnMoveKey(int dx, int dy) {
+  (void)dy;
+  if (dx == 0 || direction == Direction::BottomToTop || direction == Direction::TopToBottom) return false;
+  float step = wholeNumbers ? 1.0f : (maxValue - minValue) / 10;
+  SetValue(value + (direction == Direction::RightToLeft ? -dx : dx) * step);
+  return true;
+}
+
 }  // namespace engine

@@ -29,6 +29,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   float normalizedValue() const;
   void SetNormalizedValue(float n);
 
+  bool OnMoveKey(int dx, int dy) override;
   void OnEnable() override;
   void Update() override;
   void OnPointerDown(PointerEventData& e) override;

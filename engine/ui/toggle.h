@@ -25,6 +25,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
   void OnPointerClick(PointerEventData& e) override;
+  void OnSubmit() override { SetIsOn(!isOn); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -194,7 +194,7 @@ void RegisterControlTypes(TypeRegistry& types) {
   types.Component<Selectable>("Selectable")
       .Field("interactable", &Selectable::interactable).Field("transition", &Selectable::transition)
       .Field("colors", &Selectable::colors).Field("targetGraphic", &Selectable::targetGraphic);
-  types.Component<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);
+  types.Component<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick).Field("isBackButton", &Button::isBackButton);
   types.Component<Toggle>("Toggle").Base<Selectable>()
       .Field("isOn", &Toggle::isOn).Field("toggleTransition", &Toggle::toggleTransition)
       .Field("graphic", &Toggle::graphic).Field("group", &Toggle::group).Field("onValueChanged", &Toggle::onValueChanged);

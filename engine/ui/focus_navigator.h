@@ -1,0 +1,35 @@
+#pragma once
+// Keyboard use of the interface: Tab / Shift+Tab and the arrow keys move the focus (the event system's
+// selected object) through the controls a tap could reach, in reading order (rows top to bottom, left
+// to right within a row); Enter or Space activates the focused control; Escape presses the topmost
+// reachable back button (Button::isBackButton). A control is reachable when it is interactable (no
+// CanvasGroup forbids it), visible, and the pointer at the centre of its rectangle would hit it — so a
+// window over the menu keeps the focus inside itself. A focused slider takes Left/Right as its own.
+//
+//   FocusNavigator::Step(+1);                    // what Tab does
+//   for (Selectable* s : FocusNavigator::Reachable()) ...
+//   if (auto r = FocusNavigator::FocusRect()) DrawFrame(*r);   // the UI pass draws the focus frame
+#include <optional>
+#include <vector>
+
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+class Selectable;
+
+class FocusNavigator {
+ public:
+  // One frame of keys (called by the event system before the pointer work).
+  static void Process();
+  // The reachable controls in reading order.
+  static std::vector<Selectable*> Reachable();
+  // Moves the focus `by` places in reading order, wrapping; with no focus, +1 takes the first.
+  static void Step(int by);
+  // Presses the topmost reachable back button; false when there is none.
+  static bool Back();
+  // The screen rectangle of the focused control while the focus came from the keyboard, else nothing.
+  static std::optional<Rect> FocusRect();
+};
+
+}  // namespace engine
