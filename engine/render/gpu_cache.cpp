@@ -182,6 +182,8 @@ void GpuCache::Upload(GpuTexture& g, const Texture& t, const TextureBudget& budg
   g.budget = budget;
   g.filter = t.filterMode;
   g.size = {w, h};
+  reduced = {};
+  t.ReleasePixels();  // the GPU has them now; decoded again from the file if anything asks
 }
 
 GLuint GpuCache::CoverageTextureFor(const void* owner, const std::shared_ptr<bool>& life, int size, const uint8_t* data,

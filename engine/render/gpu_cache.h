@@ -4,7 +4,8 @@
 // also when destroyed.
 // Pictures are uploaded as the quality settings allow (QualitySettings::masterTextureLimit and
 // maxTextureSize): halved on the CPU before upload, so the memory is really saved, and uploaded
-// again when those settings change. Trilinear pictures get a full mip-map chain.
+// again when those settings change. Trilinear pictures get a full mip-map chain. After an upload the
+// picture's CPU copy is released (Texture::ReleasePixels).
 //
 //   GpuCache cache(gl);
 //   const GpuMesh* m = cache.MeshFor(*mesh);     // vertex array ready to draw

@@ -33,6 +33,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
   types.Asset<Texture>("Texture")
       .Field("filterMode", &Texture::filterMode)
       .Field("wrapMode", &Texture::wrapMode)
+      .Field("readable", &Texture::readable)
       .Loader({".png", ".jpg", ".jpeg"}, [](const std::string& file) { return Texture::FromFile(file); });
   types.Asset<Mesh>("Mesh")
       .Field("shape", &Mesh::shape)

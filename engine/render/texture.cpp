@@ -39,7 +39,40 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& file) {
     Debug::LogWarning("Texture '" + file + "': " + error);
     return nullptr;
   }
+  tex->sourceFile_ = file;
   return tex;
+}
+
+void Texture::ReleasePixels() const {
+  if (readable || sourceFile_.empty() || released_) return;
+  std::vector<uint8_t>().swap(pixels_);
+  released_ = true;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+  if (!released_) return pixels_;
+  released_ = false;
+  std::string error;
+  DecodedImage image;
+  std::ifstream in(sourceFile_, std::ios::binary);
+  if (!in) {
+    error = "cannot open the file";
+  } else {
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (DecodeImage(bytes.data(), bytes.size(), &image, &error) && (image.width != width_ || image.height != height_))
+      error = "the picture changed size since it was loaded";
+  }
+  if (!error.empty()) {
+    Debug::LogError("Texture '" + sourceFile_ + "': decoding the pixels again failed: " + error);
+    pixels_.clear();
+    return pixels_;
+  }
+  // The same flip as LoadImage: the file's top row becomes our last.
+  pixels_.resize(image.rgba.size());
+  const size_t row = size_t(width_) * 4;
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(&pixels_[size_t(height_ - 1 - y) * row], &image.rgba[size_t(y) * row], row);
+  return pixels_;
 }
 
 bool Texture::LoadImage(const std::vector<uint8_t>& bytes, std::string* error) {
@@ -50,11 +83,12 @@ bool Texture::LoadImage(const uint8_t* bytes, size_t size, std::string* error) {
   DecodedImage image;
   if (!DecodeImage(bytes, size, &image, error)) return false;
   // Files store the top row first; we keep the bottom row first, as texture coordinates count upwards.
-  std::vector<uint8_t> rgba(image.rgba.size());
   const size_t row = size_t(image.width) * 4;
-  for (int y = 0; y < image.height; ++y)
-    std::memcpy(&rgba[size_t(image.height - 1 - y) * row], &image.rgba[size_t(y) * row], row);
-  SetPixels(image.width, image.height, std::move(rgba));
+  for (int y = 0, other = image.height - 1; y < other; ++y, --other)
+    std::swap_ranges(image.rgba.begin() + std::ptrdiff_t(size_t(y) * row),
+                     image.rgba.begin() + std::ptrdiff_t(size_t(y + 1) * row),
+                     image.rgba.begin() + std::ptrdiff_t(size_t(other) * row));
+  SetPixels(image.width, image.height, std::move(image.rgba));
   return true;
 }
 
@@ -68,14 +102,17 @@ void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
+  released_ = false;
+  sourceFile_.clear();
   ++version_;
 }
 
 Color Texture::GetPixel(int x, int y) const {
-  if (width_ == 0 || height_ == 0) return Color::Clear();
+  const std::vector<uint8_t>& px = pixels();
+  if (width_ == 0 || height_ == 0 || px.empty()) return Color::Clear();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+  const uint8_t* p = &px[(size_t(y) * size_t(width_) + size_t(x)) * 4];
   return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 

@@ -1,6 +1,10 @@
 #pragma once
-// A picture: RGBA pixels in memory, uploaded to the GPU by the renderer when it changes.
+// A picture: RGBA pixels, uploaded to the GPU by the renderer when it changes.
 // Rows are stored bottom row first, so texture coordinate (0, 0) is the picture's lower-left corner.
+// A picture read from a file drops its CPU copy once the GPU has it (ReleasePixels, called by the
+// renderer after each upload) and decodes the file again when the pixels are asked for; set `readable`
+// to keep the copy of a picture whose pixels are read often. Pictures made in memory (SetPixels, the
+// fill constructor, LoadImage from bytes) always keep theirs: there is nothing to decode them from.
 //
 //   auto tex = Texture::Load("Textures/earth");          // resources/Textures/earth.png (or .jpg), cached
 //   std::string error;
@@ -35,18 +39,27 @@ class Texture : public Asset {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }  // RGBA, bottom row first
+  // RGBA, bottom row first; decodes the source file again when the CPU copy was released (empty when
+  // that file can no longer be read, with an error naming it).
+  const std::vector<uint8_t>& pixels() const;
   void SetPixels(int width, int height, std::vector<uint8_t> rgba);
   Color GetPixel(int x, int y) const;  // clamped to the picture
 
   FilterMode filterMode = FilterMode::Trilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+  bool readable = false;  // keep the CPU copy after upload
 
   uint64_t version() const { return version_; }
 
+  // Drops the CPU copy when the picture can be decoded again from its file and is not `readable`.
+  void ReleasePixels() const;
+  bool pixelsResident() const { return !released_; }
+
  private:
   int width_ = 0, height_ = 0;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable bool released_ = false;
+  std::string sourceFile_;  // the file the current pixels were decoded from; empty when made in memory
   uint64_t version_ = 1;
 };
 

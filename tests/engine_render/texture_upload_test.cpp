@@ -3,8 +3,12 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "engine/core/application.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
 #include "frame_fixture.h"
 
@@ -76,6 +80,79 @@ TEST_F(TextureUploadTest, NewPixelsAreUploadedAgain) {
   EXPECT_EQ(Upload(t), (GpuTextureSize{32, 32}));
   t.SetPixels(16, 8, std::vector<uint8_t>(16 * 8 * 4, 200));
   EXPECT_EQ(Upload(t), (GpuTextureSize{8, 4}));
+}
+
+// A 4 x 2 picture with a different colour in every pixel, written as a PNG file (top row first).
+std::string WriteCheckPicture(const std::string& file) {
+  std::vector<uint8_t> rgba;
+  for (int i = 0; i < 8; ++i) rgba.insert(rgba.end(), {uint8_t(30 * i), uint8_t(255 - 30 * i), uint8_t(i % 2 * 200), 255});
+  std::string error;
+  EXPECT_TRUE(WritePng(file, 4, 2, 4, rgba, &error)) << error;
+  return file;
+}
+
+// The CPU copy of a picture read from a file goes once the GPU has it; asking for the pixels decodes the
+// file again, and an upload after a settings change still gets every pixel right.
+TEST_F(TextureUploadTest, PicturesFromFilesReleaseTheirPixelsAfterUpload) {
+  const std::string dir = std::filesystem::temp_directory_path() / ("orrery-release-" + std::to_string(getpid()));
+  const std::string file = WriteCheckPicture(dir + "/check.png");
+  auto tex = Texture::FromFile(file);
+  ASSERT_TRUE(tex);
+  const std::vector<uint8_t> decoded = tex->pixels();
+  const Color topLeft = tex->GetPixel(0, 1);
+  EXPECT_NEAR(topLeft.g, 1.0f, 1e-6f) << "the file's first pixel is the top row's";
+
+  EXPECT_EQ(Upload(*tex), (GpuTextureSize{4, 2}));
+  EXPECT_FALSE(tex->pixelsResident());
+  EXPECT_EQ(tex->width(), 4);
+  EXPECT_EQ(tex->GetPixel(0, 1), topLeft);
+  EXPECT_TRUE(tex->pixelsResident()) << "decoded again when read";
+  EXPECT_EQ(tex->pixels(), decoded);
+
+  // Released again by the next upload, and decoded again by one with another budget, which halves them.
+  rt.app.masterTextureLimit = 1;
+  EXPECT_EQ(Upload(*tex), (GpuTextureSize{2, 1}));
+  EXPECT_FALSE(tex->pixelsResident());
+  rt.app.masterTextureLimit = 0;
+  tex->filterMode = FilterMode::Point;  // no mip-maps: level 0 read back below is the whole picture
+  EXPECT_EQ(Upload(*tex), (GpuTextureSize{4, 2}));
+  auto getImage = reinterpret_cast<PFNGLGETTEXIMAGEPROC>(SDL_GL_GetProcAddress("glGetTexImage"));
+  if (getImage) {
+    std::vector<uint8_t> onGpu(decoded.size());
+    GlApi& gl = display->renderer()->gl();
+    gl.BindTexture(GL_TEXTURE_2D, cache().TextureFor(tex.get()));
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    getImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, onGpu.data());
+    EXPECT_EQ(onGpu, decoded) << "the GPU copy made from the decoded-again pixels";
+  }
+
+  // A readable picture keeps its copy; one made in memory has nothing to decode again and keeps it too.
+  auto readable = Texture::FromFile(file);
+  readable->readable = true;
+  Upload(*readable);
+  EXPECT_TRUE(readable->pixelsResident());
+  Texture made(8, 8, Color(1, 0, 0, 1));
+  Upload(made);
+  EXPECT_TRUE(made.pixelsResident());
+  EXPECT_EQ(made.GetPixel(3, 3), Color(1, 0, 0, 1));
+
+  // New pixels replace the file's: they are the picture now, and stay.
+  tex->SetPixels(1, 1, {1, 2, 3, 4});
+  Upload(*tex);
+  EXPECT_TRUE(tex->pixelsResident());
+
+  // A file that went away after the upload reads as no pixels, with an error naming it.
+  auto gone = Texture::FromFile(file);
+  Upload(*gone);
+  std::filesystem::remove_all(dir);
+  std::vector<std::string> errors;
+  rt.log.messageReceived.Add([&](const std::string& m, const std::string&, LogType type) {
+    if (type == LogType::Error) errors.push_back(m);
+  });
+  EXPECT_TRUE(gone->pixels().empty());
+  EXPECT_EQ(gone->GetPixel(0, 0), Color::Clear());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("check.png"), std::string::npos) << errors[0];
 }
 
 }  // namespace
