@@ -7,7 +7,8 @@ language, each fed a random input script made from a fixed seed: taps, drags, pi
 keys anywhere on the screen, so buttons get pressed and scenes change as they would under a child's
 hands. A segment that ends early (a tap on "Exit") is followed by the next one. The resident memory
 of each segment is sampled while it runs; memory is flat when the last quarter's peak stays within
-10 % of the peak after the first tenth.
+10 % of the peak of everything before it (a scene change in the middle raises the plateau once; memory
+that keeps growing to the end does not pass).
 
     tools/soak.py --exe build/orrery                       # 100 000 frames a scene
     tools/soak.py --exe build/orrery --frames 20000 --scenes menu
@@ -98,19 +99,22 @@ def run_segment(exe, scene, language, frames, seed, workdir):
     stderr = proc.stderr.read().decode(errors="replace")
     seconds = time.monotonic() - start
     errors = []
+    scenes = 0
     if os.path.exists(log):
         with open(log, encoding="utf-8", errors="replace") as f:
-            errors = [l.rstrip() for l in f if l.startswith("error ") or l.startswith("exception ")]
+            lines = f.readlines()
+        errors = [l.rstrip() for l in lines if l.startswith("error ") or l.startswith("exception ")]
+        scenes = sum(1 for l in lines if l.startswith("info Scene loaded: ")) - 2  # past start-up and loading
     return {"status": proc.returncode, "seconds": seconds, "samples": [s for s in samples if s[1] > 0],
-            "errors": errors, "stderr": stderr.strip(), "script": script, "log": log}
+            "errors": errors, "scenes": max(0, scenes), "stderr": stderr.strip(), "script": script, "log": log}
 
 
 def flatness(samples):
-    """Peak of the last quarter over the peak after the first tenth; None when the run was too short."""
+    """Peak of the last quarter over the peak before it; None when the run was too short."""
     if len(samples) < 8:
         return None
     end = samples[-1][0]
-    early = [kb for t, kb in samples if t <= end * 0.1] or [samples[0][1]]
+    early = [kb for t, kb in samples if t < end * 0.75] or [samples[0][1]]
     late = [kb for t, kb in samples if t >= end * 0.75]
     return max(late) / max(early)
 
@@ -131,7 +135,7 @@ def main():
     failed = False
     workdir = tempfile.mkdtemp(prefix="orrery-soak-")
     print(f"soak: {', '.join(scenes)}; {a.frames} frames a scene in segments of {per_segment}; files in {workdir}")
-    print(f"{'scene':14} {'seg':>3} {'language':10} {'frames/s':>8} {'peak MB':>8} {'flat':>6}  result")
+    print(f"{'scene':14} {'seg':>3} {'language':10} {'frames/s':>8} {'loads':>5} {'peak MB':>8} {'flat':>6}  result")
     for si, scene in enumerate(scenes):
         done = 0
         seg = 0
@@ -150,7 +154,7 @@ def main():
                 problems.append(f"memory grew {ratio:.2f}x")
             failed |= bool(problems)
             flat = f"{ratio:.3f}" if ratio is not None else "-"
-            print(f"{scene:14} {seg:>3} {language:10} {frames / r['seconds']:>8.0f} {peak:>8.1f} {flat:>6}  "
+            print(f"{scene:14} {seg:>3} {language:10} {frames / r['seconds']:>8.0f} {r['scenes']:>5} {peak:>8.1f} {flat:>6}  "
                   f"{'ok' if not problems else '; '.join(problems)}  ({r['script']})", flush=True)
             done += frames
             seg += 1
