@@ -22,6 +22,7 @@
 #include "shell/open_menu.h"
 #include "shell/osx_handler.h"
 #include "shell/quit_application_button.h"
+#include "shell/read_aloud_button.h"
 #include "shell/settings.h"
 #include "shell/text_resource_label.h"
 #include "shell/window_pause_event.h"
@@ -96,6 +97,9 @@ void RegisterLearningSettingsTypes(engine::TypeRegistry& types) {
   m.Register<L, bool>("OnFiguresToggle", &L::OnFiguresToggle);
   m.Register<L, bool>("OnTodaySkyToggle", &L::OnTodaySkyToggle);
   m.Register<L>("SelectTemperature", &L::SelectTemperature);
+  types.Component<ReadAloudButton>("ReadAloudButton")
+      .Field("texts", &ReadAloudButton::texts).Field("speaker", &ReadAloudButton::speaker);
+  m.Register<ReadAloudButton>("ReadAloud", &ReadAloudButton::ReadAloud);
 }
 
 void RegisterBindableMethods() {
