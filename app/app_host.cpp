@@ -18,6 +18,8 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/speech/espeak_speech_synthesizer.h"
+#include "engine/speech/speech_service.h"
 #include "shell/custom_level_loader.h"
 
 namespace {
@@ -134,6 +136,7 @@ int RunApplication(const CommandLine& cl) {
   engine::AudioDeviceKind device = cl.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Sdl;
   if (!cl.audio.empty()) engine::ParseAudioDeviceKind(cl.audio, &device);
   if (device != engine::AudioDeviceKind::Silent) engine::AudioSystem::Current().SetDevice(device);
+  rt.GetService<engine::SpeechService>().Use(std::make_unique<engine::EspeakSpeechSynthesizer>());
 
   if (!cl.inputFile.empty()) {
     std::string error;

@@ -15,6 +15,7 @@ packages=(
   libstb-dev  # tools/map_import reads its source pictures with stb_image
   libvorbis-dev  # libvorbisfile decodes Ogg Vorbis audio
   libzip-dev  # asset bundle packages
+  libespeak-ng-dev espeak-ng-data  # reading texts aloud: the offline speech synthesizer and its voices
   libpng-dev libjpeg62-turbo-dev  # picture files: PNG and JPEG decoding, PNG screenshots
   libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0 fonts-dejavu-core fonts-noto-cjk  # rendering: GL headers, software GL for offscreen runs, the fonts copied into the data folder
   xplanet-images  # NASA's Earth map, copied into the build (tools/texture_sources.json); without it the painted one shows

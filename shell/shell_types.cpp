@@ -13,6 +13,7 @@
 #include "shell/custom_quality_setup.h"
 #include "shell/dont_destroy_on_load.h"
 #include "shell/focus_application_event.h"
+#include "shell/learning_settings_window.h"
 #include "shell/lifetime_destroyer.h"
 #include "shell/load_scene_button.h"
 #include "shell/loading_spinners.h"
@@ -21,6 +22,7 @@
 #include "shell/open_menu.h"
 #include "shell/osx_handler.h"
 #include "shell/quit_application_button.h"
+#include "shell/read_aloud_button.h"
 #include "shell/settings.h"
 #include "shell/text_resource_label.h"
 #include "shell/window_pause_event.h"
@@ -85,6 +87,21 @@ void RegisterSettingsTypes(engine::TypeRegistry& types) {
   types.Component<ChangeBoolValueSender>("ChangeBoolValueSender").Field("channel", &ChangeBoolValueSender::channel);
 }
 
+void RegisterLearningSettingsTypes(engine::TypeRegistry& types) {
+  using L = LearningSettingsWindow;
+  types.Component<L>("LearningSettingsWindow")
+      .Field("ReadAloudToggle", &L::ReadAloudToggle).Field("FiguresToggle", &L::FiguresToggle)
+      .Field("TodaySkyToggle", &L::TodaySkyToggle).Field("TemperatureChoice", &L::TemperatureChoice);
+  engine::BoundMethods& m = engine::BoundMethods::Current();
+  m.Register<L, bool>("OnReadAloudToggle", &L::OnReadAloudToggle);
+  m.Register<L, bool>("OnFiguresToggle", &L::OnFiguresToggle);
+  m.Register<L, bool>("OnTodaySkyToggle", &L::OnTodaySkyToggle);
+  m.Register<L>("SelectTemperature", &L::SelectTemperature);
+  types.Component<ReadAloudButton>("ReadAloudButton")
+      .Field("texts", &ReadAloudButton::texts).Field("speaker", &ReadAloudButton::speaker);
+  m.Register<ReadAloudButton>("ReadAloud", &ReadAloudButton::ReadAloud);
+}
+
 void RegisterBindableMethods() {
   engine::BoundMethods& m = engine::BoundMethods::Current();
   m.Register<OpenMenu>("LoadMenuScene", &OpenMenu::LoadMenuScene);
@@ -111,5 +128,6 @@ void RegisterShellTypes(engine::TypeRegistry& types) {
   RegisterLoadingScreenTypes(types);
   RegisterSharedComponentTypes(types);
   RegisterSettingsTypes(types);
+  RegisterLearningSettingsTypes(types);
   RegisterBindableMethods();
 }

@@ -530,6 +530,21 @@ class SceneBuilder:
 
 # ---------------------------------------------------------------- the interface
 
+def add_read_aloud(ids, panel, texts):
+    """A speaker button in the panel's header, left of its close button, reading `texts` aloud."""
+    reader_id = ids()
+    speaker_id = ids()
+    speaker = {"id": speaker_id, "template": "UI/MenuButton", "name": "SpeakerButton", "overrides": {
+        "2": {"fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                         "anchoredPosition": [-130, -20], "sizeDelta": [290, 76]}},
+        "4": {"fields": {"onClick": calls((reader_id, "ReadAloud"))}},
+        "6/3": {"fields": {"fontSize": 28}},
+        "6/4": {"fields": {"key": "Read_aloud"}}}}
+    panel["children"].append(speaker)
+    panel["components"].append({"id": reader_id, "type": "ReadAloudButton",
+                                "fields": {"texts": list(texts), "speaker": speaker_id}})
+
+
 def interface(sb, refs):
     """The canvas with the back button, the title, the icon row and the three panels."""
     ids = sb.ids
@@ -661,6 +676,7 @@ def interface(sb, refs):
                                                 (1, 0)),
                        [panel_title, name_target, info_tab, close_button(r["selector"], "HideInfoPanel")])
     r["info_panel"] = info_panel["id"]
+    add_read_aloud(ids, info_panel, [title_text, info_body_text])
 
     # --- children panel, bottom: the moons of a planet, the planets of the Sun
     children_title, _ = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -18), (-200, 50), (0, 1)),

@@ -21,8 +21,8 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_catalogue import COLOURS as SOLAR_COLOURS, read_rows as read_solar_rows  # noqa: E402
-from make_solar_scene import (ACCENT, CJK_FONTS, PANEL, PLATE, PLATE_HI, SKY, TEXT, Ids, calls, caption,  # noqa: E402
-                              dumps, object_calls, rect)
+from make_solar_scene import (ACCENT, CJK_FONTS, PANEL, PLATE, PLATE_HI, SKY, TEXT, Ids, add_read_aloud, calls,  # noqa: E402
+                              caption, dumps, object_calls, rect)
 from universe_catalogue import Universe  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -296,6 +296,7 @@ def build_scene(items):
                                    align="UpperLeft", localized=False)
     info_panel = panel("InfoPanel", rect((1, 0), (1, 1), (-MARGIN, 200), (760, -(200 + 170)), (1, 0)),
                        [title_target, info_body, close_button(r["info"], "HideInfoPanel")])
+    add_read_aloud(ids, info_panel, [title_text, info_text])
 
     # --- children panel, bottom left
     children_title, children_title_text = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -18), (-200, 50), (0, 1)),

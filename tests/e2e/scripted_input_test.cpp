@@ -77,6 +77,25 @@ TEST(ScriptedInputTest, TapTextOpensTheSettingsByTheirCaptionInTheRunsLanguage) 
   }
 }
 
+// The learning window, reached by captions only in German; its figures switch tapped by its place.
+TEST(ScriptedInputTest, TapTextReachesTheLearningWindowWhoseFiguresSwitchIsStored) {
+  constexpr const char* kFiguresSwitch = "955 320";
+  std::string dir = TempDir("script");
+  std::string script = WriteScript(dir, "at 150 tap-text " + Caption("Settings", "de") + "\nat 190 tap-text " +
+                                            Caption("Learning", "de") + "\nat 230 tap " + kFiguresSwitch + "\n");
+  OrreryRun r = RunOrrery("--frames 260 --screen 1280x720 --language German --prefs " + dir + "/prefs.sqlite --input " +
+                          script);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_LT(r.Find("error "), 0) << r.output;
+  engine::Runtime rt;
+  rt.log.set_echo(false);
+  auto& store = rt.GetService<engine::PrefsStore>();
+  ASSERT_TRUE(store.Open(dir + "/prefs.sqlite"));
+  EXPECT_EQ(store.GetInt("figures_compared", -1), 1);
+  EXPECT_EQ(store.GetInt("music", -1), -1) << "the settings window's switches were not touched";
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ScriptedInputTest, TapTextOfAnAbsentCaptionIsLoggedAndTheRunGoesOn) {
   std::string dir = TempDir("script");
   // The German caption in an English run shows nowhere.

@@ -11,6 +11,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/prefs/player_prefs.h"
+#include "catalogue/record_lookup.h"
+#include "catalogue/solar_system_info_table.h"
+#include "engine/content/resources.h"
+#include "engine/ui/dropdown.h"
+#include "shell/learning_settings.h"
+#include "solar/solar_system_element_info_view.h"
 #include "localization/localizator.h"
 #include "shell/custom_quality_setup.h"
 #include "shell/load_scene_button.h"
@@ -104,6 +110,58 @@ TEST_F(MenuScenesTest, TheSettingsButtonOpensTheSettingsWindowAndBackReturns) {
   EXPECT_TRUE(Shown("Start"));
   EXPECT_EQ(GameObject::Find("Settings"), nullptr);
   EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+// The Earth panel's text for the shipped record, as the information panel writes it.
+std::string EarthPanelText() {
+  auto table = Resources::Load<SolarSystemInfoTable>("catalogue/solar_system_info");
+  const SolarSystemInfoContainer* earth = table ? FindRecordById(table->allSpaceObjectInfoContainers, "earth") : nullptr;
+  if (!earth) return "<no Earth record>";
+  GameObject* go = GameObject::CreateWith<RectTransform>("EarthPanel");
+  auto* view = go->AddComponent<SolarSystemElementInfoView>();
+  view->infoText = go->AddComponent<Text>();
+  view->SetModel(*earth);
+  std::string text = view->infoText->text;
+  Destroy(go);
+  return text;
+}
+
+TEST_F(MenuScenesTest, TheLearningWindowOpensFromTheSettingsAndStoresWhatItsControlsShow) {
+  LearningSettings::ResetForTests();
+  ASSERT_TRUE(StartUntil("menu"));
+  Frames(30);
+  Tap(GameObject::Find("SettingsButton"));
+  Frames(30);
+  Tap(GameObject::Find("LearningButton"));
+  Frames(30);
+  ASSERT_TRUE(Shown("Learning"));
+  EXPECT_EQ(Caption("Title"), "Learning");
+  EXPECT_EQ(Caption("FiguresText"), "Show figures compared with Earth");
+  EXPECT_EQ(EarthPanelText().find("× Earth"), std::string::npos) << "real units before the switch";
+
+  auto* figures = GameObject::Find("FiguresToggle")->GetComponent<Toggle>();
+  EXPECT_FALSE(figures->isOn) << "shows the stored value";
+  Tap(figures->gameObject());
+  EXPECT_EQ(PlayerPrefs::GetInt("figures_compared", -1), 1);
+  EXPECT_NE(EarthPanelText().find("<b>Mass</b> : 1 × Earth;"), std::string::npos) << EarthPanelText();
+
+  Tap(GameObject::Find("ReadAloudToggle"));
+  Tap(GameObject::Find("TodaySkyToggle"));
+  EXPECT_FALSE(LearningSettings::readAloudEnabled);
+  EXPECT_TRUE(LearningSettings::todaySky);
+  EXPECT_EQ(PlayerPrefs::GetInt("read_aloud", -1), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("today_sky", -1), 1);
+
+  auto* scale = GameObject::Find("TemperatureScale")->GetComponent<Dropdown>();
+  scale->SetValue(2);
+  EXPECT_EQ(LearningSettings::temperatureScale, TemperatureScale::Kelvin);
+  EXPECT_EQ(PlayerPrefs::GetInt("temperature_scale", -1), 2);
+
+  Tap(GameObject::Find("BackButton"));
+  Frames(30);
+  EXPECT_TRUE(Shown("Settings")) << "back returns to the settings window";
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+  LearningSettings::ResetForTests();
 }
 
 TEST_F(MenuScenesTest, ALoadSceneButtonReachesItsSceneThroughLoading) {

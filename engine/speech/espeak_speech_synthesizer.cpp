@@ -1,0 +1,72 @@
+#include "engine/speech/espeak_speech_synthesizer.h"
+
+#include <espeak-ng/speak_lib.h>
+
+namespace engine {
+namespace {
+
+struct Collecting {
+  SpeechAudio* out;
+  const std::atomic<bool>* cancel;
+};
+
+// Called inside espeak_Synth with each piece of samples; a non-zero return ends the synthesis.
+int Collect(short* wav, int count, espeak_EVENT* events) {
+  auto* into = events ? static_cast<Collecting*>(events->user_data) : nullptr;
+  if (!into) return 0;
+  if (*into->cancel) return 1;
+  for (int i = 0; wav && i < count; ++i) into->out->samples.push_back(float(wav[i]) / 32768.0f);
+  return 0;
+}
+
+}  // namespace
+
+EspeakSpeechSynthesizer::~EspeakSpeechSynthesizer() {
+  if (frequency_ > 0) espeak_Terminate();
+}
+
+bool EspeakSpeechSynthesizer::Initialise() {
+  if (tried_) return frequency_ > 0;
+  tried_ = true;
+  // DONT_EXIT: missing voice data must be an answer, not the end of the process.
+  const int frequency = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+  if (frequency <= 0) return false;
+  const espeak_VOICE** voices = espeak_ListVoices(nullptr);
+  if (!voices || !voices[0]) {
+    espeak_Terminate();
+    return false;
+  }
+  frequency_ = frequency;
+  espeak_SetSynthCallback(Collect);
+  espeak_SetParameter(espeakRATE, kWordsPerMinute, 0);
+  return true;
+}
+
+bool EspeakSpeechSynthesizer::HasVoices() { return Initialise(); }
+
+bool EspeakSpeechSynthesizer::Synthesize(const std::string& text, const std::string& voice,
+                                         const std::atomic<bool>& cancel, SpeechAudio* out, std::string* error) {
+  if (!Initialise()) {
+    *error = "espeak-ng has no voice data";
+    return false;
+  }
+  if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) {
+    *error = "espeak-ng has no voice '" + voice + "'";
+    return false;
+  }
+  Collecting into{out, &cancel};
+  out->frequency = frequency_;
+  const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                                           nullptr, &into);
+  if (cancel) {
+    *error = "cancelled";
+    return false;
+  }
+  if (result != EE_OK) {
+    *error = "espeak-ng could not speak the text (error " + std::to_string(int(result)) + ")";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
