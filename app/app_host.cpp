@@ -20,6 +20,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/speech/espeak_speech_synthesizer.h"
 #include "engine/speech/speech_service.h"
+#include "quests/quest_library.h"
 #include "shell/custom_level_loader.h"
 
 namespace {
@@ -67,6 +68,15 @@ std::string SceneRequestError(const std::string& scene, const std::vector<std::s
   return "";
 }
 
+// --check-quests: the start-up's own validation, printed for a teacher. The shipped bodies and types
+// must be readable, so it runs once the content is installed.
+int CheckQuests(const std::string& folder) {
+  std::vector<std::string> faults = CheckQuestFolder(folder);
+  for (const std::string& f : faults) std::printf("%s\n", f.c_str());
+  if (faults.empty()) std::printf("%s: every quest file is valid\n", folder.c_str());
+  return faults.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 void ApplyFacts(const CommandLine& cl, engine::AppInfo& app) {
@@ -106,6 +116,8 @@ int RunApplication(const CommandLine& cl) {
                  rt.app.dataPath.c_str());
     return 1;
   }
+  if (!cl.checkQuests.empty()) return CheckQuests(cl.checkQuests);
+  QuestLibrary::LoadFolders({rt.app.dataPath + "/quests", rt.app.persistentDataPath + "/quests"});
   if (rt.scenes.buildList().empty()) {
     engine::Debug::LogError("The build list is empty; add scenes to " + rt.app.dataPath + "/build.json");
     return 1;

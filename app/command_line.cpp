@@ -52,6 +52,8 @@ const char* Usage() {
          "  --audio DEVICE      silent or sdl (headless runs are silent by default)\n"
          "  --development       run as a development build (debug lines on)\n"
          "  --seed N            fixed seed of every random choice (orbit phases, shuffles, tracks)\n"
+         "  --check-quests DIR  validate the quest files (*.json) of DIR, print one line a bad file and\n"
+         "                      exit: status 0 when all are valid, 1 otherwise (see docs/quests.md)\n"
          "  --help              show this help\n";
 }
 
@@ -110,6 +112,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     else if (a == "--input") value(&cl.inputFile);
     else if (a == "--scene") value(&cl.scene);
     else if (a == "--screenshot") value(&cl.screenshot);
+    else if (a == "--check-quests") value(&cl.checkQuests);
     else fail("unknown option '" + a + "'");
   }
   return cl;

@@ -27,6 +27,7 @@ struct CommandLine {
   std::string audio;               // "silent" or "sdl"
   bool development = false;
   std::optional<uint64_t> seed;    // fixed seed of the runtime's random source
+  std::string checkQuests;         // validate this folder's quest files and exit
 
   std::string error;               // non-empty when the arguments were malformed
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
+#include "quests/quest_library.h"
 #include "services/c_debug.h"
 
 void QuestGameController::Start() {
@@ -12,6 +13,11 @@ void QuestGameController::Start() {
       InitQuest();
       return;
     }
+  }
+  if (auto teachers = QuestLibrary::FindGame(id)) {
+    currentQuest = teachers;
+    InitQuest();
+    return;
   }
   CDebug::LogError("Quest " + id + " not found", this);
   // The debug line is for development builds; a player's run still needs to say why the scene is empty.

@@ -3,6 +3,7 @@
 #include "engine/content/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
+#include "quests/quest_library.h"
 #include "shell/custom_level_loader.h"
 
 void QuestsPanelView::OnEnable() {
@@ -11,8 +12,22 @@ void QuestsPanelView::OnEnable() {
   CreateTypeQuestButton();
 }
 
+// The teachers' types follow the shipped ones and wear the first shipped type's button.
+std::vector<QuestButtonData> QuestsPanelView::AllTypes() const {
+  std::vector<QuestButtonData> all = questButtonDatas;
+  for (const QuestFileType& t : QuestLibrary::Types()) {
+    QuestButtonData entry = t.button;
+    if (!questButtonDatas.empty()) {
+      entry.prefabButton = questButtonDatas.front().prefabButton;
+      entry.backGroundSprite = questButtonDatas.front().backGroundSprite;
+    }
+    all.push_back(std::move(entry));
+  }
+  return all;
+}
+
 void QuestsPanelView::CreateTypeQuestButton() {
-  for (const QuestButtonData& entry : questButtonDatas) {
+  for (const QuestButtonData& entry : AllTypes()) {
     engine::GameObject* copy = engine::Instantiate(entry.GetButtonPrefab(), rootPanel.get());
     auto* view = copy ? copy->GetComponent<QuestsButtonView>() : nullptr;
     if (!view) {

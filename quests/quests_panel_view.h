@@ -39,6 +39,7 @@ class QuestsPanelView : public engine::Component {
   void OnDestroy() override;
 
   void CreateTypeQuestButton();
+  std::vector<QuestButtonData> AllTypes() const;
   void OpenTasks(const QuestList& list);
   void InitTaskButtons(const QuestList& list);
   void AddQuestBtn(int count);

@@ -45,3 +45,55 @@ TEST(QuestsTest, AnUnknownStoredQuestIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kTeacherFile =
+    R"({"types": [{"type": "class_heavy", "rule": "ArrangeObjectbyMassRules", "title": "Our class: heavy and light",)"
+    R"( "task": "Lightest first.", "levels": [["earth", "jupiter"]]}]})";
+const char* const kBrokenFile =
+    R"({"types": [{"type": "class_broken", "rule": "ArrangeObjectbyMassRules", "title": "Broken",)"
+    R"( "task": "Lightest first.", "levels": [["earth", "vulcan"]]}]})";
+const char* const kBrokenMessage =
+    "broken.json: types[0].levels[0][1]: unknown element 'vulcan'; use a body of the catalogue (earth, mars, ...) or "
+    "one of the file's \"elements\"";
+
+// A user folder with a teacher's file and a broken one.
+std::string TeacherHome(const std::string& tag, bool withBroken) {
+  std::string home = TempDir(tag);
+  std::filesystem::create_directories(home + "/orrery/quests");
+  std::ofstream(home + "/orrery/quests/class.json") << kTeacherFile;
+  if (withBroken) std::ofstream(home + "/orrery/quests/broken.json") << kBrokenFile;
+  return home;
+}
+
+// The teacher's type is listed and its quest opens; the broken file is named once and skipped.
+TEST(QuestsTest, ATeachersFileInTheUserFolderIsListedAndABrokenOneIsSkipped) {
+  std::string home = TeacherHome("teacher", true);
+  std::string script = home + "/play.txt";
+  std::ofstream(script) << "at 120 tap-text Quests\nat 160 tap-text Our class: heavy and light\n"
+                           "at 200 tap-text 1. Lightest first.\nat 400 quit\n";
+  OrreryRun r = RunOrrery("--frames 420 --prefs " + home + "/prefs.sqlite --input " + script, "XDG_DATA_HOME=" + home);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_GE(r.Find(std::string("error Quest file skipped: ")), 0) << r.output;
+  EXPECT_GE(r.Find(kBrokenMessage), 0) << r.output;
+  EXPECT_GE(r.Find("Quest type 'class_heavy' loaded from"), 0) << r.output;
+  EXPECT_GE(r.Find("info Scene loaded: game_quest"), 0) << r.output;
+  EXPECT_LT(r.Find("QuestGameController: no quest has the id"), 0) << r.output;
+  std::filesystem::remove_all(home);
+}
+
+TEST(QuestsTest, CheckQuestsPrintsOneLineABadFileAndItsStatus) {
+  std::string good = TeacherHome("check_good", false), bad = TeacherHome("check_bad", true);
+  OrreryRun ok = RunOrrery("--check-quests " + good + "/orrery/quests");
+  EXPECT_EQ(ok.status, 0) << ok.output;
+  EXPECT_NE(ok.output.find("/orrery/quests: every quest file is valid"), std::string::npos) << ok.output;
+  OrreryRun fail = RunOrrery("--check-quests " + bad + "/orrery/quests");
+  EXPECT_EQ(fail.status, 1) << fail.output;
+  EXPECT_NE(fail.output.find(kBrokenMessage), std::string::npos) << fail.output;
+  EXPECT_EQ(fail.output.find("class.json"), std::string::npos) << fail.output;
+  std::filesystem::remove_all(good);
+  std::filesystem::remove_all(bad);
+}
+
+}  // namespace

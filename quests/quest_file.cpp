@@ -1,0 +1,305 @@
+#include "quests/quest_file.h"
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <optional>
+#include <regex>
+
+#include "engine/content/json_file.h"
+#include "engine/content/resources.h"
+#include "quests/arrange_objectby_diameter_rules.h"
+#include "quests/arrange_objectby_mass_rules.h"
+#include "quests/arrange_objects_distance_from_sun_rules.h"
+#include "quests/arrange_quest_game_data.h"
+#include "quests/find_all_giant_planets_rules.h"
+#include "quests/find_dwarf_planet_rules.h"
+#include "quests/find_object_with_atmosphere_rules.h"
+#include "quests/find_planet_with_only_one_moonr_rules.h"
+#include "quests/find_planets_without_any_moon_rules.h"
+#include "quests/find_quest_game_data.h"
+#include "quests/find_terrestrial_planets_rules.h"
+
+namespace {
+
+using engine::Json;
+using Element = std::shared_ptr<MissionElement>;
+
+constexpr size_t kMaxBodies = 9;  // the slots of the ordering row
+const char* const kElementFolder = "Quests/Elements/";
+
+struct RuleKind {
+  const char* name;
+  TypeParameter parameter;
+  bool ordering;
+  std::function<std::shared_ptr<AbstractQuestRules>()> make;
+};
+
+template <class R> std::shared_ptr<AbstractQuestRules> Make() { return std::make_shared<R>(); }
+
+const std::vector<RuleKind>& Rules() {
+  static const std::vector<RuleKind> rules = {
+      {"ArrangeObjectbyMassRules", TypeParameter::Mass, true, Make<ArrangeObjectbyMassRules>},
+      {"ArrangeObjectbyDiameterRules", TypeParameter::Diameter, true, Make<ArrangeObjectbyDiameterRules>},
+      {"ArrangeObjectsDistanceFromSunRules", TypeParameter::DistanceOfSun, true, Make<ArrangeObjectsDistanceFromSunRules>},
+      {"FindAllGiantPlanetsRules", TypeParameter::GiantPlanet, false, Make<FindAllGiantPlanetsRules>},
+      {"FindDwarfPlanetRules", TypeParameter::DwarfPlanet, false, Make<FindDwarfPlanetRules>},
+      {"FindObjectWithAtmosphereRules", TypeParameter::ThereIsAnAtmosphere, false, Make<FindObjectWithAtmosphereRules>},
+      {"FindPlanetWithOnlyOneMoonrRules", TypeParameter::OnlyOneMoon, false, Make<FindPlanetWithOnlyOneMoonrRules>},
+      {"FindPlanetsWithoutAnyMoonRules", TypeParameter::WithoutAnyMoon, false, Make<FindPlanetsWithoutAnyMoonRules>},
+      {"FindTerrestrialPlanetsRules", TypeParameter::TerrestrialPlanet, false, Make<FindTerrestrialPlanetsRules>},
+  };
+  return rules;
+}
+
+const RuleKind* FindRule(const std::string& name) {
+  for (const RuleKind& r : Rules())
+    if (name == r.name) return &r;
+  return nullptr;
+}
+
+std::string RuleNames() {
+  std::string out;
+  for (const RuleKind& r : Rules()) out += (out.empty() ? "" : ", ") + std::string(r.name);
+  return out;
+}
+
+std::optional<TypeParameter> ParameterByName(const std::string& name) {
+  for (int i = 0; i <= static_cast<int>(TypeParameter::ThereIsAnAtmosphere); ++i)
+    if (name == TypeParameterName(static_cast<TypeParameter>(i))) return static_cast<TypeParameter>(i);
+  return std::nullopt;
+}
+
+const std::vector<std::pair<const char*, LanguageId>>& LanguageCodes() {
+  static const std::vector<std::pair<const char*, LanguageId>> codes = {
+      {"en", LanguageId::English}, {"de", LanguageId::German},   {"es", LanguageId::Spanish},
+      {"fr", LanguageId::French},  {"zh", LanguageId::Chinese},  {"ja", LanguageId::Japanese},
+      {"ru", LanguageId::Russian}, {"ko", LanguageId::Korean},   {"it", LanguageId::Italian},
+      {"vi", LanguageId::Vietnamese}};
+  return codes;
+}
+
+// A fault: thrown inside the reader only, caught at its top, so each check stays one line.
+struct Fault {
+  std::string field, what;
+};
+[[noreturn]] void Fail(const std::string& field, const std::string& what) { throw Fault{field, what}; }
+
+const Json& Member(const Json& object, const std::string& key, const std::string& field) {
+  auto it = object.find(key);
+  if (it == object.end()) Fail(field, "missing; add \"" + key + "\"");
+  return *it;
+}
+
+std::string NonEmptyString(const Json& j, const std::string& field) {
+  if (!j.is_string() || j.get<std::string>().empty()) Fail(field, "expects a non-empty text");
+  return j.get<std::string>();
+}
+
+// "text" (English) or {"en": "...", "de": "...", ...}; English is required, other codes optional.
+QuestTexts ReadTexts(const Json& j, const std::string& field) {
+  QuestTexts out;
+  if (j.is_string()) {
+    out[LanguageId::English] = NonEmptyString(j, field);
+    return out;
+  }
+  if (!j.is_object()) Fail(field, "expects a text or an object of texts by language code (\"en\", \"de\", ...)");
+  for (const auto& [code, text] : j.items()) {
+    auto known = std::find_if(LanguageCodes().begin(), LanguageCodes().end(), [&](const auto& c) { return code == c.first; });
+    if (known == LanguageCodes().end()) Fail(field + "." + code, "unknown language code; use en, de, es, fr, zh, ja, ru, ko, it or vi");
+    out[known->second] = NonEmptyString(text, field + "." + code);
+  }
+  if (!out.count(LanguageId::English)) Fail(field + ".en", "missing; every text needs at least its English version");
+  return out;
+}
+
+class Reader {
+ public:
+  Reader(const std::set<std::string>& taken, QuestFile& out) : taken_(taken), out_(out) {}
+
+  void Read(const Json& doc) {
+    if (!doc.is_object()) Fail("(top level)", "expects an object with \"types\" (and optionally \"elements\")");
+    if (auto it = doc.find("elements"); it != doc.end()) ReadElements(*it);
+    const Json& types = Member(doc, "types", "types");
+    if (!types.is_array() || types.empty()) Fail("types", "expects a list of at least one quest type");
+    for (size_t i = 0; i < types.size(); ++i) ReadType(types[i], "types[" + std::to_string(i) + "]");
+  }
+
+ private:
+  const std::set<std::string>& taken_;
+  QuestFile& out_;
+  std::map<std::string, Element> own_;  // the file's own bodies by id
+  std::set<std::string> typeIds_;
+
+  static void CheckId(const std::string& id, const std::string& field) {
+    static const std::regex pattern("[a-z][a-z0-9_]*");
+    if (!std::regex_match(id, pattern)) Fail(field, "'" + id + "' is not an id; use lower-case letters, digits and '_', starting with a letter");
+  }
+
+  static Element ShippedElement(const std::string& id) {
+    if (!engine::Resources::Exists(kElementFolder + id)) return nullptr;
+    return engine::Resources::Load<MissionElement>(kElementFolder + id);
+  }
+
+  // A body of the file's own: a name, the picture and model of a shipped body, and its parameters.
+  void ReadElements(const Json& list) {
+    if (!list.is_array()) Fail("elements", "expects a list of bodies");
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string field = "elements[" + std::to_string(i) + "]";
+      const Json& e = list[i];
+      if (!e.is_object()) Fail(field, "expects an object with \"id\", \"name\", \"looksLike\" and \"parameters\"");
+      std::string id = NonEmptyString(Member(e, "id", field + ".id"), field + ".id");
+      CheckId(id, field + ".id");
+      if (own_.count(id) || ShippedElement(id)) Fail(field + ".id", "duplicate id '" + id + "'; a body of that id exists already, pick another");
+      std::string look = NonEmptyString(Member(e, "looksLike", field + ".looksLike"), field + ".looksLike");
+      Element base = ShippedElement(look);
+      if (!base) Fail(field + ".looksLike", "unknown element '" + look + "'; name a body of the catalogue (earth, mars, ...)");
+      auto made = std::make_shared<MissionElement>();
+      made->set_name(id);
+      made->icon = base->icon;
+      made->model = base->model;
+      made->btnPrefab = base->btnPrefab;
+      made->nameKey = "quest_element_" + id + "_name";
+      out_.strings[made->nameKey] = ReadTexts(Member(e, "name", field + ".name"), field + ".name");
+      made->allParameters = ReadParameters(Member(e, "parameters", field + ".parameters"), field + ".parameters");
+      own_[id] = made;
+    }
+  }
+
+  static std::vector<Parameter> ReadParameters(const Json& j, const std::string& field) {
+    if (!j.is_object()) Fail(field, "expects an object of parameter names and whole numbers, e.g. {\"Mass\": 5972400}");
+    std::vector<Parameter> out;
+    for (const auto& [name, value] : j.items()) {
+      auto type = ParameterByName(name);
+      if (!type) Fail(field + "." + name, "unknown parameter; use Mass, Diameter, DistanceOfSun, GiantPlanet, DwarfPlanet, "
+                                          "TerrestrialPlanet, ThereIsAnAtmosphere, OnlyOneMoon or WithoutAnyMoon");
+      if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > INT32_MAX)
+        Fail(field + "." + name, "expects a whole number from 0 to 2147483647 (flags: 1 yes, 0 no)");
+      out.push_back({*type, static_cast<int32_t>(value.get<int64_t>())});
+    }
+    return out;
+  }
+
+  Element Body(const std::string& id) {
+    if (auto it = own_.find(id); it != own_.end()) return it->second;
+    return ShippedElement(id);
+  }
+
+  void ReadType(const Json& t, const std::string& field) {
+    if (!t.is_object()) Fail(field, "expects an object with \"type\", \"rule\", \"title\", \"task\" and \"levels\"");
+    std::string id = NonEmptyString(Member(t, "type", field + ".type"), field + ".type");
+    CheckId(id, field + ".type");
+    if (typeIds_.count(id) || taken_.count(id) || engine::Resources::Exists("Quests/Data/" + id + "1"))
+      Fail(field + ".type", "duplicate id '" + id + "'; another quest type has it already, pick another");
+    typeIds_.insert(id);
+    std::string ruleName = NonEmptyString(Member(t, "rule", field + ".rule"), field + ".rule");
+    const RuleKind* rule = FindRule(ruleName);
+    if (!rule) Fail(field + ".rule", "unknown rule '" + ruleName + "'; use one of " + RuleNames());
+
+    QuestFileType type;
+    type.button.typeQuest = id;
+    type.button.typeKeyLocalize = "quest_" + id + "_title";
+    out_.strings[type.button.typeKeyLocalize] = ReadTexts(Member(t, "title", field + ".title"), field + ".title");
+    QuestTexts task = ReadTexts(Member(t, "task", field + ".task"), field + ".task");
+    std::string hintKey;
+    if (auto h = t.find("hint"); h != t.end()) {
+      hintKey = "quest_" + id + "_hint";
+      out_.strings[hintKey] = ReadTexts(*h, field + ".hint");
+    }
+    const Json& levels = Member(t, "levels", field + ".levels");
+    if (!levels.is_array() || levels.empty()) Fail(field + ".levels", "expects a list of levels, each a list of body ids");
+    std::shared_ptr<QuestData> prev;
+    for (size_t n = 0; n < levels.size(); ++n) {
+      const std::string lf = field + ".levels[" + std::to_string(n) + "]";
+      auto data = std::make_shared<QuestData>();
+      data->typeQuest = id;
+      data->idLvl = static_cast<int32_t>(n + 1);
+      data->set_name(data->QuestId());
+      data->nameKey = "quest_" + data->QuestId() + "_name";
+      data->questDescriptionKey = "quest_" + data->QuestId() + "_task";
+      data->hintKey = hintKey;
+      data->prevQuest = prev;
+      QuestTexts numbered;
+      for (const auto& [lang, text] : task) numbered[lang] = std::to_string(n + 1) + ". " + text;
+      out_.strings[data->nameKey] = out_.strings[type.button.typeKeyLocalize];
+      out_.strings[data->questDescriptionKey] = numbered;
+      type.games.push_back(ReadLevel(levels[n], lf, *rule, data));
+      type.button.questDatas.push_back(data);
+      prev = data;
+    }
+    out_.types.push_back(std::move(type));
+  }
+
+  std::shared_ptr<QuestGameData> ReadLevel(const Json& level, const std::string& field, const RuleKind& rule,
+                                           const std::shared_ptr<QuestData>& data) {
+    if (!level.is_array() || level.size() < 2 || level.size() > kMaxBodies)
+      Fail(field, "expects a list of 2 to " + std::to_string(kMaxBodies) + " body ids");
+    std::vector<Element> bodies;
+    std::set<std::string> seen;
+    for (size_t k = 0; k < level.size(); ++k) {
+      const std::string ef = field + "[" + std::to_string(k) + "]";
+      std::string id = NonEmptyString(level[k], ef);
+      if (!seen.insert(id).second) Fail(ef, "'" + id + "' is listed twice; each body appears once a level");
+      Element body = Body(id);
+      if (!body) Fail(ef, "unknown element '" + id + "'; use a body of the catalogue (earth, mars, ...) or one of the file's \"elements\"");
+      if (!body->HasParam(rule.parameter))
+        Fail(ef, "element '" + id + "' has no '" + TypeParameterName(rule.parameter) + "' parameter, which rule " + rule.name +
+                     " needs; give it one or pick another body");
+      bodies.push_back(body);
+    }
+    auto rules = rule.make();
+    rules->set_name(data->QuestId());
+    std::shared_ptr<QuestGameData> game;
+    if (rule.ordering) {
+      static_cast<OrderingQuestRules&>(*rules).targetType = rule.parameter;
+      game = std::make_shared<ArrangeQuestGameData>();
+    } else {
+      auto& finding = static_cast<FindingQuestRules&>(*rules);
+      for (const Element& b : bodies)
+        if (b->GetParamValue(rule.parameter) == finding.defaultValue) finding.allElements.push_back(b);
+      if (finding.allElements.empty())
+        Fail(field, std::string("no answer can be reached: none of its bodies has ") + TypeParameterName(rule.parameter) +
+                        " = 1; add a body that has it");
+      game = std::make_shared<FindQuestGameData>();
+    }
+    game->set_name(data->QuestId());
+    game->questRules = rules;
+    game->questData = data;
+    game->allMissionElements = bodies;
+    return game;
+  }
+};
+
+}  // namespace
+
+QuestFile ParseQuestFile(const std::string& text, const std::string& display, const std::set<std::string>& taken) {
+  QuestFile out;
+  Json doc;
+  std::string why;
+  if (!engine::ParseJsonText(text, &doc, &why)) {
+    out.error = display + ": " + why;
+    return out;
+  }
+  try {
+    Reader(taken, out).Read(doc);
+  } catch (const Fault& f) {
+    QuestFile failed;
+    failed.error = display + ": " + f.field + ": " + f.what;
+    return failed;
+  }
+  return out;
+}
+
+QuestFile ReadQuestFile(const std::string& path, const std::string& display, const std::set<std::string>& taken) {
+  // Read the bytes here so a missing or unreadable file gets the same one-line message as a bad one.
+  auto bytes = std::ifstream(path, std::ios::binary);
+  if (!bytes) {
+    QuestFile out;
+    out.error = display + ": cannot be read; check that the file exists and is readable";
+    return out;
+  }
+  std::string text((std::istreambuf_iterator<char>(bytes)), std::istreambuf_iterator<char>());
+  return ParseQuestFile(text, display, taken);
+}
