@@ -22,12 +22,26 @@ std::set<std::string> TakenIds() {
   return ids;
 }
 
-void InstallStrings(const std::map<std::string, QuestTexts>& strings) {
-  if (!Localizator::isInited) Localizator::Init();
-  for (const auto& [key, texts] : strings) {
+// The teachers' texts, kept here because every (re)initialisation of the string tables starts them
+// afresh: they are added again after each one. Loading them must not initialise the tables itself,
+// since the files are read before the configuration that the tables need.
+std::map<std::string, QuestTexts>& TeacherStrings() {
+  static std::map<std::string, QuestTexts> strings;
+  return strings;
+}
+
+void ApplyTeacherStrings() {
+  for (const auto& [key, texts] : TeacherStrings()) {
     LocalizedTexts& entry = Localizator::GetStrings()[key];
     for (const auto& [lang, text] : texts) entry.Add(lang, text);
   }
+}
+
+void InstallStrings(const std::map<std::string, QuestTexts>& strings) {
+  for (const auto& [key, texts] : strings) TeacherStrings()[key] = texts;
+  Localizator::onInitedEvent.Remove(&ApplyTeacherStrings);  // subscribed once, whatever the number of files
+  Localizator::onInitedEvent.Add(&ApplyTeacherStrings);
+  if (Localizator::isInited) ApplyTeacherStrings();
 }
 
 std::string Display(const fs::path& file) { return file.lexically_normal().string(); }
@@ -76,7 +90,11 @@ std::shared_ptr<QuestGameData> QuestLibrary::FindGame(const std::string& questId
   return nullptr;
 }
 
-void QuestLibrary::ResetForTests() { Loaded().clear(); }
+void QuestLibrary::ResetForTests() {
+  Loaded().clear();
+  TeacherStrings().clear();
+  Localizator::onInitedEvent.Remove(&ApplyTeacherStrings);
+}
 
 std::vector<std::string> CheckQuestFolder(const std::string& folder) {
   std::vector<std::string> faults;

@@ -317,20 +317,37 @@ def column(ids, name, rt, spacing, children=()):
         "children": list(children)}
 
 
+def scrolling_column(ids, name, rt, spacing):
+    """A column inside a scroll view of the place `rt`: more quest types than fit the screen (a teacher's files
+    come after the shipped ones) stay reachable by dragging the list."""
+    scroll_id, viewport_rt = ids(), ids()
+    content = column(ids, name, solar.rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)), spacing)
+    content["components"].append({"id": ids(), "type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}})
+    viewport = {"id": ids(), "name": "Viewport", "layer": 5, "components": [
+        dict(solar.rect((0, 0), (1, 1)), id=viewport_rt), {"id": ids(), "type": "RectMask2D"},
+        {"id": ids(), "type": "Image", "fields": {"color": [0, 0, 0, 0.01]}}], "children": [content]}
+    scroll = {"id": scroll_id, "name": name + "Scroll", "layer": 5, "components": [
+        dict(rt, id=ids()),
+        {"id": ids(), "type": "ScrollRect", "fields": {
+            "content": content["components"][0]["id"], "viewport": viewport_rt, "horizontal": False,
+            "movementType": "Clamped", "scrollSensitivity": 40}}], "children": [viewport]}
+    return scroll, content
+
+
 def quests_window(buttons):
     ids = solar.Ids()
     ids.next = 10
     panel_id, types_page, tasks_page = ids(), ids(), ids()
     title, _ = caption(ids, "Title", solar.rect((0.5, 1), (0.5, 1), (0, -60), (1200, 100), (0.5, 1)), "Quests_choose",
                        60, colour=ACCENT, bold=True)
-    types_list = column(ids, "Types", solar.rect((0.5, 1), (0.5, 1), (0, -190), (820, 860), (0.5, 1)), 14)
+    types_scroll, types_list = scrolling_column(ids, "Types", solar.rect((0.5, 1), (0.5, 1), (0, -190), (820, 860), (0.5, 1)), 14)
     tasks_list = column(ids, "Tasks", solar.rect((0.5, 1), (0.5, 1), (0, -190), (1240, 860), (0.5, 1)), 16)
     back_to_types = menu_button(ids, "BackButton", (48, -48), (320, 100), "Back", solar.calls((panel_id, "BackToRoot")))
     solar.mark_back_button(back_to_types)
     back_to_types["overrides"]["2"]["fields"].update(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1])
     types = {"id": types_page, "name": "TypesPage", "layer": 5, "components": [
         dict(solar.rect((0, 0), (1, 1)), id=ids())],
-        "children": [{"id": ids(), "template": "UI/BackButton"}, types_list]}
+        "children": [{"id": ids(), "template": "UI/BackButton"}, types_scroll]}
     tasks = {"id": tasks_page, "name": "TasksPage", "layer": 5, "active": False, "components": [
         dict(solar.rect((0, 0), (1, 1)), id=ids())], "children": [back_to_types, tasks_list]}
     doc = {"id": 1, "name": "Quests", "layer": 5, "components": [

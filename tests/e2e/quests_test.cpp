@@ -71,7 +71,8 @@ std::string TeacherHome(const std::string& tag, bool withBroken) {
 TEST(QuestsTest, ATeachersFileInTheUserFolderIsListedAndABrokenOneIsSkipped) {
   std::string home = TeacherHome("teacher", true);
   std::string script = home + "/play.txt";
-  std::ofstream(script) << "at 120 tap-text Quests\nat 160 tap-text Our class: heavy and light\n"
+  // The teacher's type comes after the shipped ones, below the fold: the list is scrolled up first.
+  std::ofstream(script) << "at 120 tap-text Quests\nat 130 drag 640 650 640 150 10\nat 160 tap-text Our class: heavy and light\n"
                            "at 200 tap-text 1. Lightest first.\nat 400 quit\n";
   OrreryRun r = RunOrrery("--frames 420 --prefs " + home + "/prefs.sqlite --input " + script, "XDG_DATA_HOME=" + home);
   ASSERT_EQ(r.status, 0) << r.output;
