@@ -23,6 +23,7 @@
 #include "shell/quit_application_button.h"
 #include "shell/settings.h"
 #include "shell/text_resource_label.h"
+#include "shell/text_size_button.h"
 #include "shell/window_pause_event.h"
 
 namespace {
@@ -34,6 +35,7 @@ void RegisterStartupTypes(engine::TypeRegistry& types) {
   types.Component<AbstractButtonView>("AbstractButtonView").Field("button", &AbstractButtonView::button);
   types.Component<LoadSceneButton>("LoadSceneButton").Base<AbstractButtonView>().Field("sceneName", &LoadSceneButton::sceneName);
   types.Component<QuitApplicationButton>("QuitApplicationButton").Base<AbstractButtonView>();
+  types.Component<TextSizeButton>("TextSizeButton").Base<AbstractButtonView>().Field("label", &TextSizeButton::label);
   types.Component<WindowPauseEvent>("WindowPauseEvent").Field("pauseOnEnable", &WindowPauseEvent::pauseOnEnable);
   types.Component<FocusApplicationEvent>("FocusApplicationEvent")
       .Field("windowOnFocus", &FocusApplicationEvent::windowOnFocus)
