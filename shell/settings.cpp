@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <string>
 
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
 
 #include "shell/learning_settings.h"
@@ -65,6 +67,7 @@ void Settings::SetTextSize(int percent) {
   textSize = NearestTextSize(percent);
   ApplyTextSize(textSize);
   PlayerPrefsHelper::SetInt(kTextSize, textSize);
+  engine::Debug::Log("Text size stored: " + std::to_string(textSize) + " %");
   TextSizeChanged.Raise();
 }
 
