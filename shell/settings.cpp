@@ -1,5 +1,12 @@
 #include "shell/settings.h"
 
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+
 #include "shell/learning_settings.h"
 #include "shell/player_prefs_helper.h"
 
@@ -8,6 +15,16 @@ constexpr const char* kSound = "sound";
 constexpr const char* kMusic = "music";
 constexpr const char* kSoundVolume = "sound_vol";
 constexpr const char* kMusicVolume = "music_vol";
+constexpr const char* kTextSize = "text_size";
+
+int NearestTextSize(int percent) {
+  int best = Settings::TextSizes[0];
+  for (int size : Settings::TextSizes)
+    if (std::abs(size - percent) < std::abs(best - percent)) best = size;
+  return best;
+}
+
+void ApplyTextSize(int percent) { engine::Text::sizeScale = float(percent) / 100.0f; }
 }  // namespace
 
 void Settings::ReadPrefs() {
@@ -15,6 +32,8 @@ void Settings::ReadPrefs() {
   musicEnabled = IntToBool(PlayerPrefsHelper::GetInt(kMusic, 1));
   soundVolume = PlayerPrefsHelper::GetFloat(kSoundVolume, 0.5f);
   musicVolume = PlayerPrefsHelper::GetFloat(kMusicVolume, 0.5f);
+  textSize = NearestTextSize(PlayerPrefsHelper::GetInt(kTextSize, 100));
+  ApplyTextSize(textSize);
   LearningSettings::ReadPrefs();
 }
 
@@ -44,9 +63,27 @@ void Settings::SetMusicVolume(float volume) {
   MusicVolumeChanged.Raise();
 }
 
+void Settings::SetTextSize(int percent) {
+  textSize = NearestTextSize(percent);
+  ApplyTextSize(textSize);
+  PlayerPrefsHelper::SetInt(kTextSize, textSize);
+  engine::Debug::Log("Text size stored: " + std::to_string(textSize) + " %");
+  TextSizeChanged.Raise();
+}
+
+int Settings::NextTextSize(int percent) {
+  const int n = int(std::size(TextSizes));
+  for (int i = 0; i < n; ++i)
+    if (TextSizes[i] == NearestTextSize(percent)) return TextSizes[(i + 1) % n];
+  return TextSizes[0];
+}
+
 void Settings::ResetForTests() {
   soundEnabled = musicEnabled = false;
   soundVolume = musicVolume = 0;
+  textSize = 100;
+  ApplyTextSize(textSize);
+  TextSizeChanged = WithEmptyHandler();
   SoundChanged = WithEmptyHandler();
   MusicChanged = WithEmptyHandler();
   SoundVolumeChanged = WithEmptyHandler();

@@ -1,12 +1,13 @@
 #pragma once
-// The user's settings: sound and music switches and volumes, kept in the preference store and announced
-// on every change; and, on its component, the settings window's graphics controls (screen resolution and
+// The user's settings: sound and music switches and volumes and the text size (100, 125 or 150 %, applied
+// to every text of the interface), kept in the preference store and announced on every change; and, on its component, the settings window's graphics controls (screen resolution and
 // quality level of desktop builds).
 //
 //   Settings::ReadPrefs();                                  // at start-up (the loader does it)
 //   Settings::SetMusicEnabled(false);                       // handlers first, then "music" = 0
 //   Settings::SetSoundVolume(0.3f);                         // "sound_vol" = 0.3 first, then handlers
 //   Settings::MusicChanged.Add(this, &Track::OnMusic);
+//   Settings::SetTextSize(150);                             // every text larger, then "text_size" = 150
 #include <string>
 
 #include "engine/core/component.h"
@@ -36,11 +37,14 @@ class Settings : public engine::Component {
   inline static bool musicEnabled = false;
   inline static float soundVolume = 0;
   inline static float musicVolume = 0;
+  inline static int textSize = 100;  // percent, one of TextSizes
   // Each starts with one handler that does nothing.
   inline static engine::Event<> SoundChanged = WithEmptyHandler();
   inline static engine::Event<> MusicChanged = WithEmptyHandler();
   inline static engine::Event<> SoundVolumeChanged = WithEmptyHandler();
   inline static engine::Event<> MusicVolumeChanged = WithEmptyHandler();
+  inline static engine::Event<> TextSizeChanged = WithEmptyHandler();
+  static constexpr int TextSizes[3] = {100, 125, 150};
   inline static engine::Ref<Settings> Instance;
   inline static bool isInited = false;  // a settings component has been created
 
@@ -49,12 +53,17 @@ class Settings : public engine::Component {
   static float SoundVolume() { return soundVolume; }
   static float MusicVolume() { return musicVolume; }
 
-  // Reads the four values (switches on and volumes 0.5 when absent); announces nothing.
+  // Reads the values (switches on, volumes 0.5 and text size 100 % when absent) and applies the text
+  // size; announces nothing.
   static void ReadPrefs();
   static void SetSoundEnabled(bool on);
   static void SetMusicEnabled(bool on);
   static void SetSoundVolume(float volume);  // not clamped
   static void SetMusicVolume(float volume);
+  // Sizes other than TextSizes take the nearest one.
+  static void SetTextSize(int percent);
+  // The size after `percent` in TextSizes, wrapping round to the first.
+  static int NextTextSize(int percent);
   static bool IntToBool(int value) { return value > 0; }
   static int BoolToInt(bool value) { return value ? 1 : 0; }
 

@@ -25,6 +25,7 @@
 #include "shell/read_aloud_button.h"
 #include "shell/settings.h"
 #include "shell/text_resource_label.h"
+#include "shell/text_size_button.h"
 #include "shell/window_pause_event.h"
 
 namespace {
@@ -36,6 +37,7 @@ void RegisterStartupTypes(engine::TypeRegistry& types) {
   types.Component<AbstractButtonView>("AbstractButtonView").Field("button", &AbstractButtonView::button);
   types.Component<LoadSceneButton>("LoadSceneButton").Base<AbstractButtonView>().Field("sceneName", &LoadSceneButton::sceneName);
   types.Component<QuitApplicationButton>("QuitApplicationButton").Base<AbstractButtonView>();
+  types.Component<TextSizeButton>("TextSizeButton").Base<AbstractButtonView>().Field("label", &TextSizeButton::label);
   types.Component<WindowPauseEvent>("WindowPauseEvent").Field("pauseOnEnable", &WindowPauseEvent::pauseOnEnable);
   types.Component<FocusApplicationEvent>("FocusApplicationEvent")
       .Field("windowOnFocus", &FocusApplicationEvent::windowOnFocus)

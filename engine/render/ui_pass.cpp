@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/font_library.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -17,6 +18,10 @@ namespace engine {
 namespace {
 
 Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return a + (b - a) * t; }
+
+const Color kFocusFrameColor{1.0f, 193 / 255.0f, 77 / 255.0f, 1};
+// At the 1920 × 1080 reference; scaled with the screen, never thinner than two pixels.
+constexpr float kFocusFrameWidth = 4, kFocusFrameMargin = 6;
 
 }  // namespace
 
@@ -115,6 +120,27 @@ void UiPass::DrawText(const Text& text) {
   }
 }
 
+void UiPass::DrawFocusFrame(Rect control, int width, int height) {
+  const float scale = std::min(float(width) / 1920.0f, float(height) / 1080.0f);
+  const float w = std::max(2.0f, std::round(kFocusFrameWidth * scale));
+  const float m = std::max(2.0f, std::round(kFocusFrameMargin * scale));
+  Rect outer = Rect::MinMax(std::round(control.xMin() - m - w), std::round(control.yMin() - m - w),
+                            std::round(control.xMax() + m + w), std::round(control.yMax() + m + w));
+  if (outer.width <= 2 * w || outer.height <= 2 * w) return;
+  Use(cache_.TextureFor(nullptr));
+  const Rect sides[4] = {Rect::MinMax(outer.xMin(), outer.yMin(), outer.xMax(), outer.yMin() + w),
+                         Rect::MinMax(outer.xMin(), outer.yMax() - w, outer.xMax(), outer.yMax()),
+                         Rect::MinMax(outer.xMin(), outer.yMin() + w, outer.xMin() + w, outer.yMax() - w),
+                         Rect::MinMax(outer.xMax() - w, outer.yMin() + w, outer.xMax(), outer.yMax() - w)};
+  for (const Rect& v : sides) {
+    ColorVertex q[4] = {MakeColorVertex({v.xMin(), v.yMin(), 0}, {0, 0}, kFocusFrameColor),
+                        MakeColorVertex({v.xMax(), v.yMin(), 0}, {1, 0}, kFocusFrameColor),
+                        MakeColorVertex({v.xMax(), v.yMax(), 0}, {1, 1}, kFocusFrameColor),
+                        MakeColorVertex({v.xMin(), v.yMax(), 0}, {0, 1}, kFocusFrameColor)};
+    batch_.Quad(q);
+  }
+}
+
 void UiPass::Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int width, int height, FrameStats& stats) {
   if (drawList.empty()) return;
   stats_ = &stats;
@@ -136,6 +162,7 @@ void UiPass::Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int
     auto painter = painters_.find(typeid(*g));
     if (painter != painters_.end()) painter->second(*this, *g);
   }
+  if (auto focus = FocusNavigator::FocusRect()) DrawFocusFrame(*focus, width, height);
   Flush();
   // Pages filled up this frame start afresh before the next one draws.
   if (fonts && fonts->atlas().full()) fonts->atlas().Clear();

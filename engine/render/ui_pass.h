@@ -8,6 +8,9 @@
 // Each kind of graphic has a painter, found by the graphic's exact type; a new kind of graphic adds
 // its painter in the constructor rather than a branch in Draw. Graphics of a kind without a painter
 // are skipped.
+//
+// While the focus was moved by keys, an accent frame is drawn around the focused control after
+// everything else, so it stays visible over whatever the control shows.
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +42,7 @@ class UiPass {
   }
   void DrawImage(const Image& img);
   void DrawText(const Text& text);
+  void DrawFocusFrame(Rect control, int width, int height);
   // Adds a screen quad (clipped on the CPU, so clipping never splits a batch).
   void Quad(Rect r, Vec2 uv0, Vec2 uv1, const Color& c, GLuint texture, const Graphic& g);
   void Use(GLuint texture);

@@ -1,5 +1,8 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_measure.h"
 
@@ -10,8 +13,16 @@ Vec2 AnchorFraction(TextAnchor a) {
   return {float(i % 3) * 0.5f, 1.0f - float(i / 3) * 0.5f};
 }
 
+int Text::Scaled(int size) { return std::max(1, int(std::lround(float(size) * sizeScale))); }
+
 std::vector<TextRun> Text::Runs() const {
-  if (supportRichText) return ParseRichText(text);
+  if (supportRichText) {
+    auto runs = ParseRichText(text);
+    if (sizeScale != 1)
+      for (TextRun& r : runs)
+        if (r.size > 0) r.size = Scaled(r.size);
+    return runs;
+  }
   TextRun r;
   r.text = text;
   return {r};
@@ -31,7 +42,7 @@ TextLayoutSettings Text::Settings(int size, bool wrap, float width) const {
 
 float Text::preferredWidth() const {
   const TextMeasure& m = TextMeasure::Current();
-  return TextBlockWidth(LayoutTextLines(Runs(), Settings(fontSize, false, 0), m));
+  return TextBlockWidth(LayoutTextLines(Runs(), Settings(Scaled(fontSize), false, 0), m));
 }
 
 float Text::preferredHeight() const {
@@ -39,7 +50,7 @@ float Text::preferredHeight() const {
   RectTransform* rt = rectTransform();
   float width = rt ? rt->rect().width : 0;
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-  auto s = Settings(fontSize, wrap, width);
+  auto s = Settings(Scaled(fontSize), wrap, width);
   return TextBlockHeight(LayoutTextLines(Runs(), s, m).size(), s, m);
 }
 
@@ -48,16 +59,21 @@ void Text::RefreshDrawable() {
   RectTransform* rt = rectTransform();
   Vec2 box = rt ? rt->rect().size() : Vec2(0);
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-  Inputs in{text, font, fontSize, resizeTextMinSize, resizeTextMaxSize, fontStyle, lineSpacing, supportRichText, wrap,
-            verticalOverflow == VerticalWrapMode::Truncate, resizeTextForBestFit, box, m.version()};
+  Inputs in{text, font, fontSize, resizeTextMinSize, resizeTextMaxSize, fontStyle, lineSpacing, sizeScale,
+            supportRichText, wrap, verticalOverflow == VerticalWrapMode::Truncate, resizeTextForBestFit, box,
+            m.version()};
   if (hasLayout_ && in == laidOut_) return;
   laidOut_ = std::move(in);
   hasLayout_ = true;
   auto runs = Runs();
-  resolvedFontSize = fontSize;
-  if (resizeTextForBestFit)
+  resolvedFontSize = Scaled(fontSize);
+  if (resizeTextForBestFit) {
     resolvedFontSize = BestFitFontSize(runs, Settings(fontSize, wrap, box.x), box, resizeTextMinSize,
-                                       resizeTextMaxSize, m);
+                                       Scaled(resizeTextMaxSize), m);
+  } else if (resolvedFontSize > fontSize && box.x > 0 && box.y > 0) {
+    // Enlarged as far as the box allows, but never below the size the window was laid out for.
+    resolvedFontSize = BestFitFontSize(runs, Settings(fontSize, wrap, box.x), box, fontSize, resolvedFontSize, m);
+  }
   auto s = Settings(resolvedFontSize, wrap, box.x);
   lines = LayoutTextLines(runs, s, m);
   lineHeight = m.LineHeight(font, resolvedFontSize) * lineSpacing;

@@ -7,6 +7,11 @@
 //   t->font = "Arial"; t->fontSize = 28;
 //   t->alignment = TextAnchor::MiddleLeft;
 //   t->resizeTextForBestFit = true; t->resizeTextMinSize = 14; t->resizeTextMaxSize = 40;
+//
+// Text::sizeScale (the reader's text size, 1 = 100 %) enlarges every text: the font size, explicit run
+// sizes and the best-fit maximum are multiplied by it. A text is never made larger than its box allows:
+// best fit keeps its search inside the box, and a text without best fit grows only as far as it still
+// fits (never below its own size), so a window laid out for 100 % keeps its texts inside their boxes.
 #include <string>
 #include <vector>
 
@@ -41,6 +46,11 @@ class Text : public Graphic, public ILayoutElement {
   int resizeTextMinSize = 10;
   int resizeTextMaxSize = 40;
 
+  // The reader's text size for every text, 1 = 100 %.
+  inline static float sizeScale = 1;
+  // A size as drawn at the current text size.
+  static int Scaled(int size);
+
   // Drawable state.
   int resolvedFontSize = 14;      // fontSize, or the best-fit size
   std::vector<TextLine> lines;    // after wrapping (and truncation)
@@ -69,7 +79,7 @@ class Text : public Graphic, public ILayoutElement {
     std::string text, font;
     int fontSize = 0, minSize = 0, maxSize = 0;
     FontStyle style = FontStyle::Normal;
-    float lineSpacing = 0;
+    float lineSpacing = 0, scale = 1;
     bool rich = false, wrap = false, truncate = false, bestFit = false;
     Vec2 box{0, 0};
     unsigned measureVersion = 0;

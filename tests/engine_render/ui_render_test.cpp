@@ -8,8 +8,10 @@
 #include "engine/core/game_object.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screenshot.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -120,6 +122,40 @@ TEST_F(UiRenderTest, SpritePicturesAreDrawnTheRightWayUp) {
   EXPECT_TRUE(is(175, 175, 0, 255, 0)) << "upper right";
   EXPECT_TRUE(is(125, 125, 0, 0, 255)) << "lower left";
   EXPECT_TRUE(is(175, 125, 255, 255, 255)) << "lower right";
+}
+
+// The accent frame surrounds the control focused by Tab, with a gap, and goes with the first tap.
+TEST_F(UiRenderTest, KeyboardFocusDrawsAnAccentFrameUntilTheNextTap) {
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  Image* plate = Block(canvas->transform(), {100, 80, 80, 60}, {0.2f, 0.2f, 0.4f, 1});
+  plate->gameObject()->AddComponent<Button>();
+  rt.Step(1.0 / 60);
+  const uint8_t accent[3] = {255, 193, 77};
+  // Pixels just outside the plate on each side, and inside the gap between plate and frame.
+  auto frameSeen = [&](const Picture& p) {
+    const int onFrame[4][2] = {{97, 110}, {182, 110}, {140, 77}, {140, 142}};
+    int seen = 0;
+    for (auto& xy : onFrame) seen += p.CountUnlike(xy[0], p.height - 1 - xy[1], xy[0] + 1, p.height - xy[1], accent, 12) == 0;
+    return seen;
+  };
+  Picture before = Grab();
+  EXPECT_EQ(frameSeen(before), 0);
+
+  rt.input.FeedKey("tab", true);
+  rt.Step(1.0 / 60);
+  rt.input.FeedKey("tab", false);
+  rt.Step(1.0 / 60);
+  Picture focused = Grab();
+  Save("focus_frame.png");
+  EXPECT_EQ(frameSeen(focused), 4) << "on all four sides";
+  EXPECT_EQ(Px(focused, 99, 110)[0], 0) << "a gap between the control and its frame";
+  EXPECT_LT(Px(focused, 140, 110)[0], 100) << "the control itself is not covered";
+
+  rt.input.FeedMouseButton(0, true, {20, 20});
+  rt.Step(1.0 / 60);
+  rt.input.FeedMouseButton(0, false, {20, 20});
+  rt.Step(1.0 / 60);
+  EXPECT_EQ(frameSeen(Grab()), 0) << "a tap hides the frame";
 }
 
 }  // namespace

@@ -91,6 +91,51 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFitsWithinItsLimits) {
   EXPECT_EQ(t->lines.size(), 1u) << "truncated to the lines that fit";
 }
 
+TEST_F(TextTest, TextSizeEnlargesEveryTextAsFarAsItsBoxAllows) {
+  struct ScaleGuard {
+    ~ScaleGuard() { Text::sizeScale = 1; }
+  } guard;
+  RectTransform* big = Rect("Body", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 300});
+  auto* body = big->gameObject()->AddComponent<Text>();
+  body->text = "Sun <size=20>big</size>";
+  body->fontSize = 28;
+  RectTransform* small = Rect("Caption", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {200, 40});
+  auto* fitted = small->gameObject()->AddComponent<Text>();
+  fitted->text = "Sun";
+  fitted->resizeTextForBestFit = true;
+  fitted->resizeTextMinSize = 10;
+  fitted->resizeTextMaxSize = 20;
+  RectTransform* tight = Rect("Label", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {200, 40});
+  auto* fixed = tight->gameObject()->AddComponent<Text>();
+  fixed->text = "Sun";
+  fixed->fontSize = 28;
+  fixed->verticalOverflow = VerticalWrapMode::Overflow;
+
+  Frame();
+  const float width100 = body->preferredWidth();
+  EXPECT_EQ(body->resolvedFontSize, 28);
+  EXPECT_EQ(fitted->resolvedFontSize, 20);
+  EXPECT_EQ(fixed->resolvedFontSize, 28);
+
+  Text::sizeScale = 1.5f;
+  Frame();
+  EXPECT_EQ(body->resolvedFontSize, 42);
+  EXPECT_FLOAT_EQ(body->preferredWidth(), 1.5f * width100) << "explicit run sizes grow too";
+  // Best fit searches up to 1.5 × its maximum inside the box: one line 40 high holds 30 (34.5 high).
+  EXPECT_EQ(fitted->resolvedFontSize, 30);
+  // 42 would stand out of its 40-high box: it grows only to the largest size that fits (34).
+  EXPECT_EQ(fixed->resolvedFontSize, 34);
+  for (Text* t : {fitted, fixed}) EXPECT_LE(t->textHeight, 40.001f);
+
+  fitted->text = "abcdefghijklmnopqrst";
+  Frame();
+  EXPECT_EQ(fitted->resolvedFontSize, 20) << "width still bounds best fit";
+
+  Text::sizeScale = 1;
+  Frame();
+  EXPECT_EQ(body->resolvedFontSize, 28) << "back to 100 % lays the text out again";
+}
+
 TEST_F(TextTest, InstalledMetricsReplaceTheEstimate) {
   RectTransform* r = Rect("Caption", Root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
   auto* t = r->gameObject()->AddComponent<Text>();

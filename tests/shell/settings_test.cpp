@@ -8,6 +8,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "shell/bool_player_prefs.h"
 #include "shell/player_prefs_helper.h"
 
@@ -60,6 +61,30 @@ TEST_F(ShellTest, SwitchesNotifyBeforeTheyAreStoredAndVolumesAfter) {
   }
   EXPECT_FALSE(Settings::soundEnabled || Settings::musicEnabled);
   EXPECT_FLOAT_EQ(Settings::soundVolume, 0.3f);
+}
+
+// The text size is stored as a percentage, read back as the nearest offered size, and applied to texts.
+TEST_F(ShellTest, TextSizeIsStoredAppliedAndCycles) {
+  Settings::ReadPrefs();
+  EXPECT_EQ(Settings::textSize, 100);
+  EXPECT_FLOAT_EQ(engine::Text::sizeScale, 1);
+  int announced = 0;
+  Settings::TextSizeChanged.Add([&] { ++announced; }, &announced);
+  Settings::SetTextSize(150);
+  Settings::TextSizeChanged.Remove(&announced);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("text_size", 0), 150);
+  EXPECT_FLOAT_EQ(engine::Text::sizeScale, 1.5f);
+  for (auto [stored, read] : {std::pair{125, 125}, {130, 125}, {400, 150}, {-5, 100}}) {
+    PlayerPrefs::SetInt("text_size", stored);
+    Settings::ReadPrefs();
+    EXPECT_EQ(Settings::textSize, read) << stored;
+    EXPECT_FLOAT_EQ(engine::Text::sizeScale, float(read) / 100) << stored;
+  }
+  EXPECT_EQ(Settings::NextTextSize(100), 125);
+  EXPECT_EQ(Settings::NextTextSize(125), 150);
+  EXPECT_EQ(Settings::NextTextSize(150), 100);
+  Settings::SetTextSize(100);
 }
 
 TEST_F(ShellTest, TheTwoBooleanReadersDisagreeOnlyAboutValuesOtherThanOne) {
