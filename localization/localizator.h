@@ -102,8 +102,9 @@ class Localizator {
   static void ChooseFromTokens();
   static void SettleLanguages(const std::vector<LanguageId>& list);
   static void ImportStrings();
-  static void ParseBasicTable(const std::string& text);
-  static void ParseExtensionTable(const std::string& text);
+  // `file` names the table's file in failure messages.
+  static void ParseBasicTable(const std::string& text, const std::string& file);
+  static void ParseExtensionTable(const std::string& text, const std::string& file);
   static void ReadDeclaredLanguages(const XMLNode& languagesNode);
   static void ReadLines(const XMLNode& textNode);
   static std::string NotFound(const std::string& key);

@@ -14,46 +14,56 @@ const XMLNode* LastChild(const XMLNode& node, std::string_view name) {
   return list && !list->Empty() ? &list->Last() : nullptr;
 }
 
+// The document in `text`; a document that is not well-formed fails the import with the file and line.
+XMLTree ParseTable(const std::string& text, const std::string& file) {
+  try {
+    return XMLParser::Parse(text);
+  } catch (const XMLSyntaxError& e) {
+    throw std::runtime_error(file + ": " + e.what());
+  }
+}
+
 }  // namespace
 
 void Localizator::ImportStrings() {
   strings = StringTable();
   try {
-    std::optional<std::string> basic = engine::Resources::LoadText(basic_filename);
+    std::string file;
+    std::optional<std::string> basic = engine::Resources::LoadText(basic_filename, &file);
     if (!basic) throw std::runtime_error("text resource \"" + basic_filename + "\" not found");
-    ParseBasicTable(*basic);
+    ParseBasicTable(*basic, file);
     for (const std::string& name : ext_filenames)
-      if (std::optional<std::string> ext = engine::Resources::LoadText(name)) ParseExtensionTable(*ext);
+      if (std::optional<std::string> ext = engine::Resources::LoadText(name, &file)) ParseExtensionTable(*ext, file);
   } catch (const std::exception& e) {
     strings = StringTable();  // what was added before the failure goes too
     Error(std::string("Localizator: Can't load loc file! (") + e.what() + ")");
   }
 }
 
-void Localizator::ParseBasicTable(const std::string& text) {
-  XMLTree root = XMLParser::Parse(text);
+void Localizator::ParseBasicTable(const std::string& text, const std::string& file) {
+  XMLTree root = ParseTable(text, file);
   const XMLNode* body = LastChild(root, "body");
   if (!body) {
     Error("Localizator: <body> tag in loc file could not found!");
     return;
   }
   const XMLNode* declared = LastChild(*body, "Languages");
-  if (!declared) throw std::runtime_error("<Languages> missing in <body> of \"" + basic_filename + "\"");
+  if (!declared) throw std::runtime_error(file + ": <Languages> missing in <body>");
   ReadDeclaredLanguages(*declared);
   const XMLNode* lines = LastChild(*body, "Text");
-  if (!lines) throw std::runtime_error("<Text> missing in <body> of \"" + basic_filename + "\"");
+  if (!lines) throw std::runtime_error(file + ": <Text> missing in <body>");
   ReadLines(*lines);
 }
 
-void Localizator::ParseExtensionTable(const std::string& text) {
-  XMLTree root = XMLParser::Parse(text);
+void Localizator::ParseExtensionTable(const std::string& text, const std::string& file) {
+  XMLTree root = ParseTable(text, file);
   const XMLNode* body = LastChild(root, "body");
   if (!body) {
     Error("Localizator: <body> tag in user_loc file could not found!");
     return;
   }
   const XMLNode* lines = LastChild(*body, "Text");
-  if (!lines) throw std::runtime_error("<Text> missing in <body> of an extension table");
+  if (!lines) throw std::runtime_error(file + ": <Text> missing in <body>");
   ReadLines(*lines);
 }
 

@@ -1,5 +1,6 @@
 #include "localization/xml_parser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,7 @@ constexpr char kOutside = '~';  // what cp, cn and cnn read beyond either end of
 // which gives the same tree as stepping through them one character at a time.
 class Walk {
  public:
-  explicit Walk(std::string_view text) : build_(tree_) {
+  Walk(std::string_view text, bool strict) : build_(tree_), strict_(strict) {
     // A string table's tree with the copy of its text takes about four times the text.
     build_.arena().Reserve(text.size() * 4);
     s_ = build_.arena().Copy(text);  // texts of the tree are views into this copy
@@ -27,6 +28,7 @@ class Walk {
 
   XMLTree Run() {
     for (i_ = 0; i_ < s_.size(); ++i_) Step(s_[i_]);
+    if (strict_) CheckComplete();
     FinishOpenNodes();  // character data never flushed is dropped
     return std::move(tree_);
   }
@@ -41,6 +43,7 @@ class Walk {
     if (inInstruction_) return InInstruction(c);
     if (!quoted_ && c == XMLParser::LT && Next() == XMLParser::QMARK) {
       inInstruction_ = true;
+      markupAt_ = i_;
       return;
     }
     if (inComment_) return InComment(c);
@@ -68,7 +71,9 @@ class Walk {
 
   // Rule 4: "<![CDATA[" opens a section; any other "<!" runs as a comment up to the next "-->".
   void BeginBang() {
+    markupAt_ = i_;
     if (s_.size() > i_ + 9 && s_.compare(i_, 9, "<![CDATA[") == 0) {
+      if (strict_ && stack_.Empty()) Fail(i_, "text outside the root element");
       inCData_ = true;
       i_ += 8;
     } else {
@@ -110,6 +115,7 @@ class Walk {
     if (c == XMLParser::GT) inTag_ = false;
     if (!name_.empty() && name_.front() == XMLParser::SLASH) {
       FlushText();
+      if (strict_) CheckClosingName();
       PopCurrent();
     } else {
       OpenElement();
@@ -123,6 +129,7 @@ class Walk {
     XMLNode* child = build_.NewElement(name);
     XMLTreeBuilder::ListFor(*current_, name).Push(child);
     stack_.Push(current_);
+    openedAt_.push_back(tagAt_);
     current_ = child;
     if (depthText_.size() <= stack_.Count()) depthText_.resize(stack_.Count() * 2);
     depthText_[stack_.Count()].Clear();
@@ -131,10 +138,43 @@ class Walk {
   // The closing tag's name is not compared with the open element's: it closes whatever is open.
   void PopCurrent() {
     FinishText(*current_, depthText_[stack_.Count()]);
-    if (stack_.Empty())
+    if (stack_.Empty()) {
+      if (strict_) Fail(tagAt_, "a closing tag with no element open");
       throw std::out_of_range("XMLParser: closing tag at character " + std::to_string(i_) + " with no element open");
+    }
     current_ = stack_.Pop();
+    openedAt_.pop_back();
   }
+
+  // A closing tag must name the element it closes.
+  void CheckClosingName() {
+    std::string_view closing = name_.view().substr(1);
+    if (stack_.Empty()) Fail(tagAt_, "</" + std::string(closing) + "> closes no open element");
+    std::string_view open = current_->Text("_name").value_or("");
+    if (closing != open)
+      Fail(tagAt_, "</" + std::string(closing) + "> closes <" + std::string(open) + "> of line " +
+                       std::to_string(LineOf(openedAt_.back())));
+  }
+
+  // At the end of the text: nothing may be left open.
+  void CheckComplete() {
+    if (inInstruction_) Fail(markupAt_, "the processing instruction is not closed");
+    if (inComment_) Fail(markupAt_, "the comment is not closed");
+    if (inCData_) Fail(markupAt_, "the CDATA section is not closed");
+    if (inTag_) Fail(tagAt_, "the tag is cut off at the end of the text");
+    if (!stack_.Empty()) {
+      std::string name(current_->Text("_name").value_or(""));
+      std::string hint = !name.empty() && name.back() == XMLParser::SLASH
+                             ? " (an empty element needs a space before \"/>\")"
+                             : "";
+      Fail(openedAt_.back(), "<" + name + "> is never closed" + hint);
+    }
+  }
+
+  size_t LineOf(size_t at) const {
+    return 1 + static_cast<size_t>(std::count(s_.begin(), s_.begin() + std::min(at, s_.size()), '\n'));
+  }
+  [[noreturn]] void Fail(size_t at, const std::string& problem) const { throw XMLSyntaxError(LineOf(at), problem); }
 
   // Rule 7: "/>" stores a pending attribute (true when it has no value) and closes the element.
   void EndEmptyElement() {
@@ -201,12 +241,22 @@ class Walk {
     if (c == XMLParser::LT) {
       inTag_ = true;
       collectName_ = true;
+      tagAt_ = i_;
       return;
     }
     const void* lt = std::memchr(Here(), XMLParser::LT, s_.size() - i_);
     size_t end = lt ? static_cast<const char*>(lt) - s_.data() : s_.size();
+    if (strict_ && stack_.Empty()) CheckBlankOutsideRoot(end);
     text_.Append(Here(), end - i_);
     i_ = end - 1;
+  }
+
+  // Outside all elements only white space may stand (and a byte order mark at the very start).
+  void CheckBlankOutsideRoot(size_t end) const {
+    size_t k = i_;
+    if (k == 0 && s_.substr(0, 3) == "\xEF\xBB\xBF") k = 3;
+    for (; k < end; ++k)
+      if (s_[k] != ' ' && s_[k] != '\t' && s_[k] != '\r' && s_[k] != '\n') Fail(k, "text outside the root element");
   }
 
   // Appends the characters from here up to (not including) the next stop character.
@@ -243,7 +293,11 @@ class Walk {
   std::string_view s_;
   size_t i_ = 0;
   XMLNode* current_ = nullptr;
+  const bool strict_;
   XMLNodeList stack_;               // open ancestors of current_
+  std::vector<size_t> openedAt_;    // where the tag of each element on stack_'s way down began
+  size_t tagAt_ = 0;                // where the tag being read began
+  size_t markupAt_ = 0;             // where the comment, CDATA section or instruction being read began
   std::vector<XMLCharRun> depthText_;  // character data of each open node, by depth
   XMLCharRun text_, name_, attrName_, attrValue_;
   bool inInstruction_ = false, inComment_ = false, inCData_ = false, inTag_ = false;
@@ -252,4 +306,6 @@ class Walk {
 
 }  // namespace
 
-XMLTree XMLParser::Parse(std::string_view text) { return Walk(text).Run(); }
+XMLTree XMLParser::Parse(std::string_view text) { return Walk(text, true).Run(); }
+
+XMLTree XMLParser::ParseLenient(std::string_view text) { return Walk(text, false).Run(); }

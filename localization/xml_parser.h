@@ -1,10 +1,16 @@
 #pragma once
-// A small, lenient XML reader for the string tables: elements, attributes, character data, CDATA,
-// comments and processing instructions. It validates nothing and builds whatever tree the characters
-// lead to; character data is kept verbatim (no trimming, no entity decoding).
+// A small XML reader for the string tables: elements, attributes, character data, CDATA, comments and
+// processing instructions; character data is kept verbatim (no trimming, no entity decoding).
 //
-//   XMLTree root = XMLParser::Parse(text);    // std::out_of_range on a closing tag with nothing open
+//   XMLTree root = XMLParser::Parse(text);         // XMLSyntaxError ("line 12: <Line> is never closed")
+//   XMLTree any = XMLParser::ParseLenient(text);   // whatever tree the characters lead to
 //   root.GetNode("body>0>Text>0");
+//
+// Parse refuses a document that is not well-formed, so that a cut or damaged file is reported where it
+// breaks instead of giving a tree with parts missing: every element must be closed by a closing tag naming
+// it, nothing but white space may stand outside elements (several top-level elements are allowed), and the
+// text must not end inside a tag, comment, CDATA section or processing instruction. ParseLenient checks
+// none of this; its one failure is a closing tag with nothing open (std::out_of_range).
 //
 // The text is read one character at a time; the first rule that applies decides:
 //   1. inside a processing instruction: "?>" ends it; nothing else happens;
@@ -26,6 +32,9 @@
 // must follow the attribute name directly; an empty element needs a space before "/>".
 // Paths: segments joined by ">"; a segment naming a list must be followed by a decimal index; a segment
 // naming a text or flag returns it at once; a bad index or missing key gives nothing.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "localization/xml_node.h"
@@ -46,4 +55,16 @@ class XMLParser {
 
   // The root: "_text" (character data outside all elements) and one list per top-level element name.
   static XMLTree Parse(std::string_view text);
+  static XMLTree ParseLenient(std::string_view text);
+};
+
+// Where a document stops being well-formed; what() reads "line <n>: <what is wrong>".
+class XMLSyntaxError : public std::runtime_error {
+ public:
+  XMLSyntaxError(size_t line, const std::string& problem)
+      : std::runtime_error("line " + std::to_string(line) + ": " + problem), line_(line) {}
+  size_t line() const { return line_; }  // 1-based
+
+ private:
+  size_t line_;
 };

@@ -38,14 +38,19 @@ std::optional<std::string> ReadWhole(const std::string& file) {
 
 std::string Resources::Root() { return ResourceRoot(); }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
+std::optional<std::string> Resources::LoadText(const std::string& path) { return LoadText(path, nullptr); }
+
+std::optional<std::string> Resources::LoadText(const std::string& path, std::string* found) {
   auto norm = Checked(path);
   if (!norm || norm->empty()) return std::nullopt;
   static const char* const kText[] = {"", ".txt", ".xml", ".json", ".csv", ".html", ".htm", ".yaml", ".bytes"};
   for (const std::string& root : ResourceRoots()) {
     for (const char* ext : kText) {
       std::string file = root + "/" + *norm + ext;
-      if (IsRegularFile(file)) return ReadWhole(file);
+      if (IsRegularFile(file)) {
+        if (found) *found = file;
+        return ReadWhole(file);
+      }
     }
   }
   return std::nullopt;

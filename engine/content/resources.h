@@ -26,6 +26,8 @@ struct Resources {
 
   // Text of the first of <path>, <path>.txt, .xml, .json, .csv, .html, .htm, .yaml, .bytes; nullopt when absent.
   static std::optional<std::string> LoadText(const std::string& path);
+  // The same, also giving the file it was read from (for messages about its contents).
+  static std::optional<std::string> LoadText(const std::string& path, std::string* file);
   // Bytes of <path> exactly, or of the first file in its folder named <leaf>.<any extension>.
   static std::optional<std::vector<std::uint8_t>> LoadBytes(const std::string& path);
 

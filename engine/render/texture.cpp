@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "engine/content/image_decoding.h"
+#include "engine/content/resource_files.h"
+#include "engine/content/resource_mounts.h"
 #include "engine/content/resources.h"
 #include "engine/core/log.h"
 
@@ -20,9 +22,27 @@ Texture::Texture(int width, int height, Color fill) {
   for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], c, 4);
 }
 
+namespace {
+
+// Whether a picture file for the resource path exists where the texture loader looks for one.
+bool PictureFileExists(const std::string& path) {
+  auto norm = NormalizeResourcePath(path);
+  if (!norm || norm->empty()) return false;
+  std::vector<std::string> roots = ResourceRoots();
+  roots.insert(roots.begin(), BuildResourceRoot());
+  for (const std::string& root : roots)
+    if (!root.empty())
+      for (const char* ext : {".png", ".jpg", ".jpeg"})
+        if (IsRegularFile(root + "/" + *norm + ext)) return true;
+  return false;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   auto tex = Resources::Load<Texture>(path);
-  if (!tex) Debug::LogWarning("Texture not found or unreadable: '" + path + "'");
+  // A picture that is there but cannot be read was reported, with the reason, by FromFile when first loaded.
+  if (!tex && !PictureFileExists(path)) Debug::LogWarning("Texture not found: '" + path + "'");
   return tex;
 }
 

@@ -56,14 +56,16 @@ TEST(DamagedContentTest, ABrokenSoundEffectLeavesTheRunGoingWithOneWarning) {
 struct Variant {
   std::string what;
   std::string bytes;
+  bool cut = false;  // a truncation: never harmless, so it must always be reported naming the file
 };
 
 // Truncations, single bit flips (fixed seed) and a value of the wrong type, where the text has one.
 std::vector<Variant> Mutations(const std::string& original) {
   std::vector<Variant> out;
-  for (size_t part : {2, 10}) out.push_back({"cut to 1/" + std::to_string(part), original.substr(0, original.size() / part)});
+  for (size_t part : {2, 10})
+    out.push_back({"cut to 1/" + std::to_string(part), original.substr(0, original.size() / part), true});
   const size_t last = original.find_last_not_of(" \t\r\n");
-  if (last != std::string::npos) out.push_back({"last byte but blanks cut", original.substr(0, last)});
+  if (last != std::string::npos) out.push_back({"last byte but blanks cut", original.substr(0, last), true});
   std::mt19937 rng(20240611);
   for (int i = 0; i < 4; ++i) {
     std::string flipped = original;
@@ -101,12 +103,16 @@ TEST_P(DamagedFile, GivesAClearErrorOrRunsOnNeverASignal) {
     OrreryRun r = RunOrrery("--frames 60 --data " + data.dir, "timeout 120");
     ASSERT_NE(r.status, 124) << "hang";
     ASSERT_TRUE(r.status == 0 || r.status == 1) << "status " << r.status << "\n" << r.output;
+    const int named = CountLines(r, "error", name) + CountLines(r, "warning", name) + CountLines(r, "exception", name);
+    if (v.cut) {
+      EXPECT_GT(named, 0) << "a cut file passed without a line naming it\n" << r.output;
+    }
     if (r.status == 1) {
       EXPECT_GT(CountLines(r, "error", name) + CountLines(r, "exception", name), 0) << r.output;
       ++quit;
     } else {
       ++ran;
-      if (CountLines(r, "error", name) + CountLines(r, "warning", name) == 0) {
+      if (named == 0) {
         ++unremarked;
         std::cout << rel << ": ran on without a word: " << v.what << "\n";
       }

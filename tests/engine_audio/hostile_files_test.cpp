@@ -51,6 +51,7 @@ const Hostile kHostile[] = {
     {"ogg_byte_deleted_mid_stream.ogg", true, "damaged"},
     {"wav_data_chunk_claims_1600mb.wav", false, "'data' claims 1600000000 bytes but the file holds 64"},
     {"wav_zero_channels.wav", false, "0 channels"},
+    {"wav_data_chunk_claims_4gb_44_bytes.wav", false, "'data' claims 4294967283 bytes but the file holds 0"},
 };
 
 TEST(HostileSoundFiles, AreRefusedWithTheirReasonOrKeepWhatDecoded) {

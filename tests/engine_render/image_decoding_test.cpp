@@ -10,8 +10,10 @@
 #include <zlib.h>
 
 #include "engine/content/image_decoding.h"
+#include "engine/content/type_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/render_types.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
@@ -235,6 +237,30 @@ TEST(ImageDecoding, UnreadablePictureFilesLogOneWarningNamingTheFile) {
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->width(), 16);
   EXPECT_EQ(sprite->height(), 8);
+}
+
+// Through the resources: a damaged picture is reported once, by the loader with its reason, however often
+// it is asked for; only a picture that is not there is reported as missing.
+TEST(ImageDecoding, DamagedPictureInTheResourcesLogsOneWarning) {
+  Runtime rt;
+  rt.log.set_echo(false);
+  rt.app.dataPath = kDir + "/resource-data";
+  RegisterRenderTypes(Types());
+  std::vector<std::string> warnings;
+  rt.log.messageReceived.Add([&warnings](const std::string& m, const std::string&, LogType t) {
+    if (t == LogType::Warning || t == LogType::Error) warnings.push_back(m);
+  });
+  std::filesystem::create_directories(rt.app.dataPath + "/resources/Textures");
+  WriteFile(rt.app.dataPath + "/resources/Textures/broken.png", PngClaiming(0, 2));
+
+  EXPECT_FALSE(Texture::Load("Textures/broken"));
+  EXPECT_FALSE(Texture::Load("Textures/broken"));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("broken.png"), std::string::npos) << warnings[0];
+
+  EXPECT_FALSE(Texture::Load("Textures/absent"));
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[1], "Texture not found: 'Textures/absent'");
 }
 
 }  // namespace

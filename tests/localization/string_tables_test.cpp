@@ -135,6 +135,44 @@ TEST_F(StringTablesTest, MalformedTablesLeaveAnEmptyTable) {
   }
 }
 
+// A cut or damaged table is refused as a whole with one error naming its file and the line where it breaks,
+// in place of a table that silently lacks the strings after the damage.
+TEST_F(StringTablesTest, TablesThatAreNotWellFormedAreReportedWithFileAndLine) {
+  const std::string basic = BasicTable(
+      "<Line text=\"a\"><en>A</en><de>A-de</de></Line>\n"   // line 7
+      "<Line text=\"b\"><en>Bee</en></Line>\n");             // line 8
+  auto cut = [&](const std::string& marker, size_t extra) { return basic.substr(0, basic.find(marker) + extra); };
+  struct Damage {
+    const char* what;
+    const char* table;  // the damaged one
+    std::string text;
+    std::string error;  // after the file's name
+  };
+  const Damage cases[] = {
+      {"cut inside a tag", "loc", cut("<Line text=\"b", 9), "line 8: the tag is cut off at the end of the text"},
+      {"cut inside character data", "loc", cut("Bee", 2), "line 8: <en> is never closed"},
+      {"cut between elements", "loc", cut("<Line text=\"b", 0), "line 6: <Text> is never closed"},
+      {"cut in the first line", "loc", basic.substr(0, basic.size() / 10), "line 1: the processing instruction is not closed"},
+      {"last character cut", "loc", basic.substr(0, basic.find_last_not_of('\n')), "line 10: the tag is cut off at the end of the text"},
+      {"text after the root", "loc", basic + "</Line>junk", "line 11: </Line> closes no open element"},
+      {"a closing tag misspelt", "loc", std::string(basic).replace(basic.find("</Line>"), 7, "</Lime>"),
+       "line 7: </Lime> closes <Line> of line 7"},
+      {"cut extension table", "user_loc", "<body><Text><Line text=\"u\"><en>U</en>", "line 1: <Line> is never closed"},
+  };
+  for (const Damage& c : cases) {
+    Localizator::ResetForTests();
+    logs.clear();
+    WriteResource("loc", c.table == std::string("loc") ? c.text : basic);
+    WriteResource("user_loc", c.table == std::string("user_loc") ? c.text : ExtensionTable(""));
+    Localizator::Init();
+    const std::string file = (data / "resources" / (std::string(c.table) + ".xml")).string();
+    EXPECT_EQ(Messages("Localizator: Can't load loc file! ("),
+              std::vector<std::string>{"Localizator: Can't load loc file! (" + file + ": " + c.error + ")"})
+        << c.what;
+    EXPECT_TRUE(Localizator::strings.empty()) << c.what << ": no string of a damaged table is trusted";
+  }
+}
+
 TEST_F(StringTablesTest, MissingTablesAndBodies) {
   Localizator::Init();
   EXPECT_EQ(Messages("Localizator: Can't load loc file! (").size(), 1u) << "no basic table at all";

@@ -72,17 +72,60 @@ const Case kCases[] = {
 };
 
 TEST(XMLParser, BuildsTheTreeTheCharactersLeadTo) {
-  for (const Case& c : kCases) EXPECT_EQ(Dump(XMLParser::Parse(c.doc)), c.tree) << c.what << ": " << c.doc;
+  for (const Case& c : kCases) {
+    EXPECT_EQ(Dump(XMLParser::ParseLenient(c.doc)), c.tree) << c.what << ": " << c.doc;
+    // A well-formed document gives the same tree when checked; the others are refused.
+    try {
+      EXPECT_EQ(Dump(XMLParser::Parse(c.doc)), c.tree) << c.what << ": " << c.doc;
+    } catch (const XMLSyntaxError&) {
+    }
+  }
 }
 
-TEST(XMLParser, ClosingTagWithNothingOpenIsTheOneFailure) {
+TEST(XMLParser, LenientClosingTagWithNothingOpenIsTheOneFailure) {
   for (const char* doc : {"</a>", "<a></a></a>", "<a></a />"})
-    EXPECT_THROW(XMLParser::Parse(doc), std::out_of_range) << doc;
-  EXPECT_NO_THROW(XMLParser::Parse("<a><b><c>")) << "unclosed elements are not a failure";
+    EXPECT_THROW(XMLParser::ParseLenient(doc), std::out_of_range) << doc;
+  EXPECT_NO_THROW(XMLParser::ParseLenient("<a><b><c>")) << "unclosed elements are not a failure";
   EXPECT_THROW(XMLNodeList().Pop(), std::out_of_range);
   XMLTree moved = XMLParser::Parse("<a>t</a>");
   XMLTree kept = std::move(moved);
   EXPECT_EQ(kept.GetValue("a>0>_text"), "t") << "the tree survives a move of its root";
+}
+
+struct Refusal {
+  const char* what;
+  const char* doc;
+  const char* error;  // what() of the XMLSyntaxError
+};
+
+const Refusal kRefusals[] = {
+    {"unclosed element: the innermost is named", "<a>\n<b>\n<c>x</c>\n", "line 2: <b> is never closed"},
+    {"slash right after the name", "<r>\n<a/>\n</r>", "line 3: </r> closes <a/> of line 2"},
+    {"unclosed empty-looking element", "<a/>", "line 1: <a/> is never closed (an empty element needs a space before \"/>\")"},
+    {"closing tag naming another element", "<a>\n<b>t</a>", "line 2: </a> closes <b> of line 2"},
+    {"closing tag with nothing open", "<a></a>\n</a>", "line 2: </a> closes no open element"},
+    {"empty-element tag with nothing open", "<a></a />", "line 1: a closing tag with no element open"},
+    {"text after the root", "<a>t</a>\n\nmore", "line 3: text outside the root element"},
+    {"text before the root", "top<a>t</a>", "line 1: text outside the root element"},
+    {"CDATA outside the root", "<a /><![CDATA[x]]>", "line 1: text outside the root element"},
+    {"tag cut in its name", "<a>\n</a", "line 2: the tag is cut off at the end of the text"},
+    {"tag cut in a quoted value", "<a>\n<b c=\"d", "line 2: the tag is cut off at the end of the text"},
+    {"comment not closed", "<a>\n<!-- c -- </a>", "line 2: the comment is not closed"},
+    {"CDATA not closed", "<a><![CDATA[x</a>", "line 1: the CDATA section is not closed"},
+    {"instruction not closed", "<?xml version=\"1.0\"", "line 1: the processing instruction is not closed"},
+};
+
+TEST(XMLParser, RefusesDocumentsThatAreNotWellFormed) {
+  for (const Refusal& r : kRefusals) {
+    try {
+      XMLParser::Parse(r.doc);
+      ADD_FAILURE() << r.what << ": accepted";
+    } catch (const XMLSyntaxError& e) {
+      EXPECT_STREQ(e.what(), r.error) << r.what;
+    }
+  }
+  for (const char* fine : {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!-- c -->\n<a>t</a>\n\t ", "<a /><b></b >", ""})
+    EXPECT_NO_THROW(XMLParser::Parse(fine)) << fine;
 }
 
 TEST(XMLNodePaths, WalkKeysAndIndices) {
