@@ -52,6 +52,9 @@ std::vector<Selectable*> FocusNavigator::Reachable() {
   std::vector<Selectable*> out;
   std::vector<std::pair<Selectable*, Rect>> found;
   for (Graphic* g : UiSystem::Current().drawList()) {
+    // A control is seen through its graphics: one drawn fully transparent (a hidden gesture area) shows
+    // nothing a focus frame could point at.
+    if (g->color.a <= 0) continue;
     auto* s = g->gameObject()->GetComponentInParent<Selectable>();
     if (!s || !s->isActiveAndEnabled() || !s->IsInteractable()) continue;
     if (std::any_of(found.begin(), found.end(), [s](auto& f) { return f.first == s; })) continue;

@@ -13,12 +13,12 @@ namespace {
 TEST(KeyboardTest, MenuSettingsAndSolarSystemPanelsWithKeysOnly) {
   std::string dir = TempDir("keys");
   std::string script = dir + "/input.txt";
-  std::ofstream(script) << "at 200 key tab\nat 210 key tab\nat 220 key tab\nat 230 key tab\nat 240 key tab\n"
+  std::ofstream(script) << "at 200 key tab\nat 210 key tab\nat 220 key tab\nat 230 key tab\n"
                            "at 250 key return\n"                                                // Settings
                            "at 300 key left shift\nat 300 key tab\nat 310 key left shift\nat 310 key tab\n"
                            "at 330 key return\nat 340 key space\n"                              // 125 %, 150 %
                            "at 350 key escape\n"                                                // back to the menu
-                           "at 420 key tab\nat 430 key tab\nat 440 key return\n"                // Solar System
+                           "at 420 key tab\nat 440 key return\n"                               // Solar System
                            "at 640 key left shift\nat 640 key tab\nat 650 key return\n"         // its info panel
                            "at 710 key escape\nat 760 key escape\n"                             // panel, then menu
                            "at 860 quit\n";

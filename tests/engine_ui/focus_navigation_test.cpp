@@ -49,6 +49,8 @@ TEST_F(FocusNavigationTest, TabVisitsReachableControlsInReadingOrderAndShiftTabG
   RectTransform* through = Rect("PassThrough", Root(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
   through->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
   MakeButton("InPassThroughGroup", through, {-400, 0});
+  // A hidden gesture area: tappable, but drawn fully transparent, so nothing shows where the focus would be.
+  MakeButton("Invisible", Root(), {200, 0})->gameObject()->GetComponent<Image>()->color.a = 0;
   MakeButton("Covered", Root(), {400, 0});
   Block("Cover", Root(), {400, 0}, {200, 200});  // drawn later, on top of it
   Frame();
