@@ -38,7 +38,13 @@ void SoundPlayer::Play(const std::shared_ptr<engine::AudioClip>& clip, float vol
 }
 
 void SoundPlayer::Play(const std::string& name, float volume) {
-  if (auto clip = FindClip(name)) Play(clip, volume);
+  auto clip = FindClip(name);
+  if (!clip) {
+    CDebug::LogWarning("SoundPlayer: no sound named '" + name + "'", this);
+    return;
+  }
+  if (Enabled()) CDebug::Log("SoundPlayer: '" + name + "' plays " + clip->name(), this);
+  Play(clip, volume);
 }
 
 void SoundPlayer::PlayClick() { Play(CLICK, ClickVolume); }

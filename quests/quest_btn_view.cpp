@@ -16,4 +16,5 @@ void QuestBtnView::OnButtonClicked() {
   if (!container) return;
   container->ChangeStatusPlace(!container->IsPlace());
   if (iconButton) iconButton->color = container->IsPlace() ? selectedColor : unSelectedColor;
+  if (pickedMark) pickedMark->SetActive(container->IsPlace());
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The button of one mission element: its picture and localized name. A press toggles the element between
-// picked and not picked and tints the picture (selectedColor while picked).
+// picked and not picked, tints the picture (selectedColor while picked) and shows pickedMark, if any, while
+// picked: the quest buttons keep their picture bright and wear a frame instead, since a darkened body on
+// the dark plate reads as missing rather than chosen.
 //
 //   auto* btn = copy->GetComponent<QuestBtnView>();
 //   btn->SetData(element, container);
@@ -21,6 +23,7 @@ class QuestBtnView : public AbstractButtonView {
   engine::Ref<engine::Text> nameElement;
   engine::Color selectedColor{84 / 255.f, 84 / 255.f, 84 / 255.f, 1};
   engine::Color unSelectedColor = engine::Color::White();
+  engine::Ref<engine::GameObject> pickedMark;  // optional: shown while picked
   engine::Ref<engine::GameObject> modelElement;
   std::shared_ptr<MissionElementContainer> container;
 

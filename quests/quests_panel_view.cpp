@@ -4,12 +4,27 @@
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "quests/quest_library.h"
+#include "quests/quest_return.h"
 #include "shell/custom_level_loader.h"
 
 void QuestsPanelView::OnEnable() {
-  if (isInit) return;
-  isInit = true;
-  CreateTypeQuestButton();
+  if (!isInit) {
+    isInit = true;
+    CreateTypeQuestButton();
+  }
+  OpenRequestedType();
+}
+
+// Back from a quest: the chain of its type, or the list of types when the type is gone.
+void QuestsPanelView::OpenRequestedType() {
+  std::optional<std::string> type = QuestsReturn::Take();
+  if (!type) return;
+  for (const QuestButtonData& entry : AllTypes())
+    if (!type->empty() && entry.GetTypeQuest() == *type) {
+      OpenTasks(entry.GetQuestDatas());
+      return;
+    }
+  BackToRoot();
 }
 
 // The teachers' types follow the shipped ones and wear the first shipped type's button.

@@ -5,7 +5,10 @@
 //
 //   panel->OpenTasks(record.GetQuestDatas());   // what a type button does
 //   panel->BackToRoot();                         // the back control of the task page
+//
+// Coming back from the quest scene (QuestsReturn), the panel opens the chain of the quest just played.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,4 +48,7 @@ class QuestsPanelView : public engine::Component {
   void AddQuestBtn(int count);
   void SelectQuest(const std::shared_ptr<QuestData>& quest);
   void BackToRoot();
+
+ private:
+  void OpenRequestedType();
 };

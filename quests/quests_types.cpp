@@ -20,6 +20,7 @@
 #include "quests/planets_info_task.h"
 #include "quests/quest_btn_view.h"
 #include "quests/quest_game_controller.h"
+#include "quests/quest_return.h"
 #include "quests/quests_panel_view.h"
 #include "quests/slots_container.h"
 
@@ -104,6 +105,7 @@ void RegisterMenuComponents(TypeRegistry& types) {
       .Field("openSprite", &Task::openSprite).Field("closeSprite", &Task::closeSprite)
       .Field("doneSprite", &Task::doneSprite).Field("noCompleteTextColor", &Task::noCompleteTextColor)
       .Field("completeTextColor", &Task::completeTextColor);
+  types.Component<QuestsReturn>("QuestsReturn").Field("questsWindow", &QuestsReturn::questsWindow);
 }
 
 template <class V>
@@ -118,6 +120,8 @@ void RegisterPlayComponents(TypeRegistry& types) {
   types.Component<QuestGameController>("QuestGameController")
       .Field("allQuest", &QuestGameController::allQuest).Field("questViews", &QuestGameController::questViews)
       .Field("notFoundPanel", &QuestGameController::notFoundPanel);
+  types.Component<QuestReturnButton>("QuestReturnButton")
+      .Field("controller", &QuestReturnButton::controller).Field("sceneName", &QuestReturnButton::sceneName);
   types.Component<InfoQuestView>("InfoQuestView")
       .Field("descriptionText", &InfoQuestView::descriptionText).Field("titleText", &InfoQuestView::titleText)
       .Field("hintText", &InfoQuestView::hintText);
@@ -131,7 +135,8 @@ void RegisterPlayComponents(TypeRegistry& types) {
       .Field("targetRect", &Gen::targetRect);
   types.Component<QuestBtnView>("QuestBtnView")
       .Field("iconButton", &QuestBtnView::iconButton).Field("nameElement", &QuestBtnView::nameElement)
-      .Field("selectedColor", &QuestBtnView::selectedColor).Field("unSelectedColor", &QuestBtnView::unSelectedColor);
+      .Field("selectedColor", &QuestBtnView::selectedColor).Field("unSelectedColor", &QuestBtnView::unSelectedColor)
+      .Field("pickedMark", &QuestBtnView::pickedMark);
   types.Component<PlanetsInfoTask>("PlanetsInfoTask").Field("ID", &PlanetsInfoTask::ID);
   types.Component<PositionInfoTask>("PositionInfoTask");
   using Cam = QuestCameraController;

@@ -197,6 +197,19 @@ def plate_png(colour, w=16, h=16, radius=0.5):
     return solar.png(w, h, rows)
 
 
+def frame_png(colour, w=190, h=142, border=6):
+    """The frame of a picked element button: an outline of `border` pixels, clear inside."""
+    c = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    rows = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            on = x < border or y < border or x >= w - border or y >= h - border
+            row += c + [255 if on else 0]
+        rows.append(row)
+    return solar.png(w, h, rows)
+
+
 def lock_png(n=64):
     """A padlock: a rounded body and a shackle, white (tinted by the image colour)."""
     rows = []
@@ -278,15 +291,22 @@ def element_button():
     icon = {"id": icon_id, "name": "Icon", "layer": 5, "components": [
         dict(solar.rect((0.5, 1), (0.5, 1), (0, -10), (76, 76), (0.5, 1)), id=ids()),
         {"id": icon_img, "type": "Image", "fields": {"raycastTarget": False, "preserveAspect": True}}]}
+    # Picked, the picture stays as bright as before (a darkened body vanishes on the dark plate) and the
+    # button wears the accent frame.
+    picked = {"id": ids(), "name": "Picked", "layer": 5, "active": False, "components": [
+        dict(solar.rect((0, 0), (1, 1)), id=ids()),
+        {"id": ids(), "type": "Image", "fields": {"sprite": "Quests/UI/picked_frame", "color": "#FFFFFF",
+                                                  "raycastTarget": False}}]}
     doc = {"id": root, "name": "ElementButton", "layer": 5, "components": [
         {"id": snd, "type": "ButtonClickSound"},
         {"id": rt, "type": "RectTransform", "fields": {"sizeDelta": [190, 142]}},
         {"id": img, "type": "Image", "fields": {"sprite": "Quests/UI/plate_open", "color": "#FFFFFF"}},
         {"id": btn, "type": "Button", "fields": {"colors": button_colours("#FFFFFF")}},
         {"id": ids(), "type": "LayoutElement", "fields": {"preferredWidth": 190, "preferredHeight": 142}},
-        {"id": view, "type": "QuestBtnView", "fields": {"iconButton": icon_img, "nameElement": label_text}}],
-        "children": [icon, label]}
-    return solar.dumps(doc, "A body to pick in a quest: its picture (darkened while picked) and its name.\n"
+        {"id": view, "type": "QuestBtnView", "fields": {"iconButton": icon_img, "nameElement": label_text,
+                                                        "selectedColor": "#FFFFFF", "pickedMark": picked["id"]}}],
+        "children": [icon, label, picked]}
+    return solar.dumps(doc, "A body to pick in a quest: its picture and its name, framed while picked.\n"
                             "Made by tools/make_quests.py.")
 
 
@@ -412,8 +432,11 @@ def build_scene(games):
     event_system = {"id": ids(), "name": "EventSystem", "components": [{"id": r["event_sys"], "type": "EventSystem"}]}
 
     # --- interface
+    # Every way out of the quest scene leads to the quest panel, at the chain of the quest just played.
+    def back_to_panel():
+        return {"id": ids(), "type": "QuestReturnButton", "fields": {"controller": r["controller"]}}
     back = menu_button(ids, "BackButton", (48, -48), (320, 100), "Back",
-                       components=[{"id": ids(), "type": "LoadSceneButton", "fields": {"sceneName": "menu"}}])
+                       components=[back_to_panel()])
     back["overrides"]["2"]["fields"].update(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1])
     title, title_text = caption(ids, "QuestName", solar.rect((0.5, 1), (0.5, 1), (0, -40), (1100, 70), (0.5, 1)), "",
                                 44, colour=ACCENT, bold=True, localized=False)
@@ -448,7 +471,7 @@ def build_scene(games):
     lose_body, hint_text = caption(ids, "Hint", solar.rect((0, 0.5), (1, 0.5), (0, 30), (-120, 200)), "", 32,
                                    localized=False)
     to_list = menu_button(ids, "AllQuests", (0, -190), (480, 104), "Quest_all_quests", accent=True,
-                          components=[{"id": ids(), "type": "LoadSceneButton", "fields": {"sceneName": "menu"}}])
+                          components=[back_to_panel()])
     win = result_panel(ids, "WinPanel", "Quest_win_title", ACCENT, win_body, [to_list])
     win["id"] = r["win"]
     lose = result_panel(ids, "LosePanel", "Quest_lose_title", "#FF8A6B", lose_body, [])
@@ -458,7 +481,7 @@ def build_scene(games):
     lose["children"].append(again)
     missing_text, _ = caption(ids, "Text", solar.rect((0, 0.5), (1, 0.5), (0, 40), (-120, 200)), "Quest_not_found", 36)
     missing_list = menu_button(ids, "AllQuests", (0, -170), (480, 104), "Quest_all_quests", accent=True,
-                               components=[{"id": ids(), "type": "LoadSceneButton", "fields": {"sceneName": "menu"}}])
+                               components=[back_to_panel()])
     not_found = result_panel(ids, "QuestNotFound", "Quests", ACCENT, missing_text, [missing_list])
     not_found["id"] = r["not_found"]
 
@@ -556,6 +579,7 @@ def generate():
     out["resources/Quests/UI/plate_done.png"] = plate_png(ACCENT)
     out["resources/Quests/UI/plate_closed.png"] = plate_png("#151A30")
     out["resources/Quests/UI/lock.png"] = lock_png()
+    out["resources/Quests/UI/picked_frame.png"] = frame_png(ACCENT)
     return out
 
 

@@ -37,6 +37,64 @@ TEST(QuestsTest, SolveTheFirstMassQuestAndFindTheNextOneOpenAfterARestart) {
   std::filesystem::remove_all(dir);
 }
 
+// Index of the first log line after `from` containing `text`, or -1.
+int FindAfter(const OrreryRun& r, int from, const std::string& text) {
+  for (size_t i = from < 0 ? 0 : size_t(from) + 1; i < r.log.size(); ++i)
+    if (r.log[i].find(text) != std::string::npos) return int(i);
+  return -1;
+}
+
+// The first giant-planet quest lost, then won: each check shows only its own panel (a tap on the other
+// panel's button finds nothing), plays its sound and reports the type's attempt count; "All quests" on the
+// win panel leads back to the chain of the type, where the level just opened is tapped at once.
+TEST(QuestsTest, AFindingQuestLostThenWonShowsEachPanelAndCountsBothAttempts) {
+  std::string dir = TempDir("quests_find");
+  std::string script = dir + "/find.txt";
+  std::ofstream(script) << "at 120 tap-text Quests\n"
+                           "at 160 tap-text Find the giant planets\n"
+                           "at 200 tap-text Level 1: Tap every giant planet, then press Check.\n"
+                           "at 430 tap-text Earth\n"
+                           "at 450 tap-text Check\n"
+                           "# lost: line 7 must find nothing, line 8 closes the lose panel\n"
+                           "at 460 tap-text All quests\n"
+                           "at 470 tap-text Try again\n"
+                           "at 500 tap-text Earth\nat 510 tap-text Jupiter\n"
+                           "at 530 tap-text Check\n"
+                           "# won: line 13 must find nothing, line 14 goes back\n"
+                           "at 550 tap-text Try again\n"
+                           "at 560 tap-text All quests\n"
+                           "at 720 tap-text Level 2: Tap every giant planet, then press Check.\n"
+                           "at 900 quit\n";
+  OrreryRun r = RunOrrery("--development --frames 920 --prefs " + dir + "/prefs.sqlite --input " + script);
+  ASSERT_EQ(r.status, 0) << r.output;
+  auto missed = [&](int line) { return r.Find("line " + std::to_string(line) + ": no interactable control"); };
+  int scene = r.Find("info Scene loaded: game_quest");
+  ASSERT_GE(scene, 0) << r.output;
+
+  int loseSound = FindAfter(r, scene, "SoundPlayer: 'lose' plays lose_");
+  int failed = FindAfter(r, scene, "LogEvent, with name: task_fail, data: {\"find\":\"1\"}");
+  EXPECT_GT(loseSound, scene) << r.output;
+  EXPECT_GT(failed, scene) << r.output;
+  EXPECT_GT(missed(7), failed) << "the win panel showed after a wrong answer\n" << r.output;
+  EXPECT_LT(missed(8), 0) << "the lose panel did not show\n" << r.output;
+
+  int winSound = FindAfter(r, failed, "SoundPlayer: 'win' plays win_");
+  int won = FindAfter(r, failed, "LogEvent, with name: task_complete, data: {\"find\":\"2\"}");
+  EXPECT_GT(winSound, failed) << r.output;
+  EXPECT_GT(won, failed) << "the second attempt counts 2\n" << r.output;
+  EXPECT_GT(missed(13), won) << "the lose panel stayed over the win panel\n" << r.output;
+  EXPECT_LT(missed(14), 0) << "the win panel did not show\n" << r.output;
+  EXPECT_LT(FindAfter(r, loseSound, "SoundPlayer: 'lose'"), 0) << r.output;
+  EXPECT_EQ(r.Find("task_complete"), won) << "the wrong answer counted as a win\n" << r.output;
+
+  // Back in the menu the panel shows the chain of the type: level 2 opens without choosing the type again.
+  int menu = FindAfter(r, won, "info Scene loaded: menu");
+  EXPECT_GT(menu, won) << r.output;
+  EXPECT_LT(missed(15), 0) << "the chain of the type is not showing\n" << r.output;
+  EXPECT_GT(FindAfter(r, menu, "info Scene loaded: game_quest"), menu) << "level 2 did not open\n" << r.output;
+  std::filesystem::remove_all(dir);
+}
+
 // A stored quest id that names no quest opens the quest scene's way back instead of an empty scene.
 TEST(QuestsTest, AnUnknownStoredQuestIsReported) {
   OrreryRun r = RunOrrery("--frames 200 --scene game_quest");
