@@ -394,6 +394,21 @@ def result_panel(ids, name, title_key, colour, body, buttons):
         "children": [title, body] + buttons}
 
 
+def add_read_aloud(ids, canvas, task, task_text):
+    """A speaker button at the screen's top right, across from the back button, reading the task aloud."""
+    reader_id, speaker_id = ids(), ids()
+    speaker = {"id": speaker_id, "template": "UI/MenuButton", "name": "SpeakerButton", "overrides": {
+        "2": {"fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                         "anchoredPosition": [-48, -48], "sizeDelta": [solar.SPEAKER_WIDTH, 76]}},
+        "4": {"fields": {"onClick": solar.calls((reader_id, "ReadAloud"))}},
+        "6/3": {"fields": {"fontSize": 28}},
+        "6/4": {"fields": {"key": "Read_aloud"}}}}
+    canvas["children"].append(speaker)
+    # on the task's own object: it lives as long as the scene, and reading stops when the scene goes
+    task["components"].append({"id": reader_id, "type": "ReadAloudButton",
+                               "fields": {"texts": [task_text], "speaker": speaker_id}})
+
+
 def build_scene(games):
     ids = solar.Ids()
     ids.next = 10
@@ -490,7 +505,9 @@ def build_scene(games):
         {"id": ids(), "type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
         {"id": ids(), "type": "CanvasScaler", "fields": {
             "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}}],
-        "children": [title, task, arrange_panel, find_panel, back, win, lose, not_found]}
+        "children": [title, task, arrange_panel, find_panel, back]}
+    add_read_aloud(ids, canvas, task, task_text)
+    canvas["children"] += [win, lose, not_found]  # over the speaker
 
     play = {"winGamePanel": r["win"], "loseGamePanel": r["lose"], "generatorElements": r["generator"],
             "questCameraController": r["camctl"], "winSoundName": "win", "loseSoundName": "lose"}

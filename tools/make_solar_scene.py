@@ -56,6 +56,15 @@ ICON_BUTTON = 120   # round buttons, px at 1920×1080
 TOP_ROW_Y = -48     # top edge of the back button
 MARGIN = 48         # from the screen's edges
 ROW_WIDTH = 5 * ICON_BUTTON + 4 * 24
+# The information panel, top to bottom: its header row, the object's name (the title, 60 px, moved in),
+# the scrolling text, the buttons at its foot (the cutaway's 96 px high at 24, the gallery's round one at 12).
+SPEAKER_RIGHT = 130     # the read-aloud button in a panel's header: its right edge from the panel's, its width
+SPEAKER_WIDTH = 290
+HEADER_END = SPEAKER_RIGHT + SPEAKER_WIDTH + 16  # a header's caption ends this far left of the panel's right edge
+INFO_NAME_TOP = 96
+INFO_NAME_HEIGHT = 110
+INFO_GAP = 20
+INFO_FOOT = 12 + ICON_BUTTON + 20   # the text ends this far above the panel's bottom edge
 
 # ---------------------------------------------------------------- the laws that fit the system on a screen
 
@@ -536,7 +545,7 @@ def add_read_aloud(ids, panel, texts):
     speaker_id = ids()
     speaker = {"id": speaker_id, "template": "UI/MenuButton", "name": "SpeakerButton", "overrides": {
         "2": {"fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
-                         "anchoredPosition": [-130, -20], "sizeDelta": [290, 76]}},
+                         "anchoredPosition": [-SPEAKER_RIGHT, -20], "sizeDelta": [SPEAKER_WIDTH, 76]}},
         "4": {"fields": {"onClick": calls((reader_id, "ReadAloud"))}},
         "6/3": {"fields": {"fontSize": 28}},
         "6/4": {"fields": {"key": "Read_aloud"}}}}
@@ -647,17 +656,24 @@ def interface(sb, refs):
         return scroll, content_rt
 
     # --- information panel, right: "Information", the object's name (moved here), its parameters
-    panel_title, panel_title_text = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -30), (-200, 56), (0, 1)),
+    # "Information" ends left of the speaker; a larger text size fills no more than that
+    panel_title, panel_title_text = caption(ids, "PanelTitle", rect((0, 1), (1, 1), (40, -30), (-(40 + HEADER_END), 56),
+                                                                    (0, 1)),
                                             "Information", 34, colour=ACCENT, align="MiddleLeft", bold=True)
+    # the name keeps its own 110 px height when it moves here: room for the large title at 150 %
     name_target = {"id": ids(), "name": "TitleInPanel", "layer": 5,
-                   "components": [dict(rect((0, 1), (1, 1), (40, -96), (-200, 90), (0, 1)), id=ids())]}
+                   "components": [dict(rect((0, 1), (1, 1), (40, -INFO_NAME_TOP), (-200, INFO_NAME_HEIGHT), (0, 1)),
+                                       id=ids())]}
     r["title_target"] = name_target["components"][0]["id"]
     info_body, info_body_text = caption(ids, "InfoText", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)), "", 30,
                                         align="UpperLeft", localized=False)
     info_body["components"].append({"id": ids(), "type": "ContentSizeFitter",
                                      "fields": {"verticalFit": "PreferredSize"}})
     # the text is its own scroll content
-    info_scroll, _ = scroll_list("InfoScroll", rect((0, 0), (1, 1), (10, -70), (-80, -250), (0.5, 0.5)), True, 0)
+    # from a margin under the name down to a margin over the buttons at the panel's foot
+    text_top = INFO_NAME_TOP + INFO_NAME_HEIGHT + INFO_GAP
+    info_scroll, _ = scroll_list("InfoScroll", rect((0, 0), (1, 1), (10, INFO_FOOT), (-80, -(INFO_FOOT + text_top)),
+                                                    (0.5, 0)), True, 0)
     viewport = info_scroll["children"][0]
     viewport["children"] = [info_body]
     info_rt = info_body["components"][0]["id"]
@@ -1051,8 +1067,10 @@ def cutaway_tab(doc, sb, refs, records, cutaways):
     view_id = ids()
     title, title_text = caption(ids, "CutawayTitle", rect((0, 1), (1, 1), (0, -130), (-80, 60), (0.5, 1)), "", 34,
                                 colour=ACCENT, align="MiddleLeft", bold=True, localized=False)
-    body, body_text = caption(ids, "CutawayText", rect((0, 0), (1, 1), (0, -10), (-80, -360), (0.5, 0.5)), "", 28,
-                              align="UpperLeft", localized=False)
+    # the text: a margin under the title (130 + 60 from the content's top), ending above the buttons at the foot
+    body_top, body_bottom = 130 + 60 + 16, INFO_FOOT + 20
+    body, body_text = caption(ids, "CutawayText", rect((0, 0), (1, 1), (0, body_bottom), (-80, -(body_top + body_bottom)),
+                                                       (0.5, 0)), "", 28, align="UpperLeft", localized=False)
     body["components"][1]["fields"].update(resizeTextForBestFit=True, resizeTextMinSize=20, resizeTextMaxSize=28)
     content = {"id": ids(), "name": "CutawayContent", "layer": 5, "active": False, "components": [
         dict(rect((0, 0), (1, 1), (0, 0), (0, -140), (0.5, 0)), id=ids()),

@@ -203,7 +203,9 @@ def element_template(item, items):
         earth, _ = caption(ids, "EarthName", rect((0.5, 0.5), (0.5, 0.5), (300, -80), (320, 60)), "obj_earth_name", 30)
         parts.append(earth)
         if not item.get("solar"):
-            orbit, _ = caption(ids, "Orbit", rect((0.5, 0.5), (0.5, 0.5), (0, -250), (1300, 70)),
+            # narrow enough to stay left of the information panel when the view moves aside; a larger text
+            # size wraps onto a second line
+            orbit, _ = caption(ids, "Orbit", rect((0.5, 0.5), (0.5, 0.5), (0, -250), (1000, 130)),
                                f"obj_{item['id']}_orbit", 34, colour=ACCENT)
             parts.append(orbit)
     doc = {"id": 1, "name": "Element " + item["id"], "layer": 5, "components": [
@@ -290,12 +292,26 @@ def build_scene(items):
         return inst
 
     # --- info panel, right
+    # the name (it keeps its own 90 px height) under the row of the speaker and the close button (116 px), the
+    # text under it with a margin, scrolling when a larger text size makes it longer than the panel
+    name_top, name_height = 116, 90
+    text_top, text_bottom = name_top + name_height + 20, 30
     title_target = {"id": ids(), "name": "TitleInPanel", "layer": 5,
-                    "components": [dict(rect((0, 1), (1, 1), (40, -40), (-160, 90), (0, 1)), id=ids())]}
-    info_body, info_text = caption(ids, "InfoText", rect((0, 0), (1, 1), (0, -70), (-80, -200)), "", 30,
+                    "components": [dict(rect((0, 1), (1, 1), (40, -name_top), (-160, name_height), (0, 1)), id=ids())]}
+    info_body, info_text = caption(ids, "InfoText", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)), "", 30,
                                    align="UpperLeft", localized=False)
+    info_body["components"].append({"id": ids(), "type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}})
+    viewport_rt = ids()
+    viewport = {"id": ids(), "name": "Viewport", "layer": 5, "components": [
+        dict(rect((0, 0), (1, 1)), id=viewport_rt), {"id": ids(), "type": "RectMask2D"},
+        {"id": ids(), "type": "Image", "fields": {"color": "#00000001"}}], "children": [info_body]}
+    info_scroll = {"id": ids(), "name": "InfoScroll", "layer": 5, "components": [
+        dict(rect((0, 0), (1, 1), (0, text_bottom), (-80, -(text_top + text_bottom)), (0.5, 0)), id=ids()),
+        {"id": ids(), "type": "ScrollRect", "fields": {
+            "content": info_body["components"][0]["id"], "viewport": viewport_rt, "horizontal": False,
+            "vertical": True, "movementType": "Clamped", "scrollSensitivity": 40}}], "children": [viewport]}
     info_panel = panel("InfoPanel", rect((1, 0), (1, 1), (-MARGIN, 200), (760, -(200 + 170)), (1, 0)),
-                       [title_target, info_body, close_button(r["info"], "HideInfoPanel")])
+                       [title_target, info_scroll, close_button(r["info"], "HideInfoPanel")])
     add_read_aloud(ids, info_panel, [title_text, info_text])
 
     # --- children panel, bottom left

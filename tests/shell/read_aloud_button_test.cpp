@@ -7,7 +7,12 @@
 
 #include "shell_fixture.h"
 
+#include "app/registration.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/content_install.h"
+#include "engine/content/type_registry.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/ui/canvas.h"
 #include "engine/speech/null_speech_synthesizer.h"
 #include "engine/speech/speech_service.h"
 #include "engine/ui/rect_transform.h"
@@ -152,6 +157,50 @@ TEST_F(ReadAloudTest, WithoutVoicesEverySpeakerHidesAndOneInfoLineSaysSo) {
   EXPECT_FALSE(second->speaker->activeSelf());
   EXPECT_EQ(std::count(infos.begin(), infos.end(), "Speech: no voices are installed, so texts are not read aloud"), 1)
       << ::testing::PrintToString(infos);
+}
+
+// The shipped quest scene (its start-up sets the interface language, English here): its speaker, tapped through
+// the engine's input, reads the task the scene shows.
+struct QuestReadAloudTest : ReadAloudTest {
+  QuestReadAloudTest() {
+    rt.app.dataPath = std::string(ORRERY_SOURCE_DIR) + "/assets";
+    rt.app.screenWidth = 1920;
+    rt.app.screenHeight = 1080;
+    EXPECT_TRUE(InstallContent(rt));
+    RegisterAllTypes(Types());
+  }
+  bool RunUntil(const std::string& scene) {
+    return FramesUntil([&] { return Active() == scene && !rt.scenes.HasPendingLoad(); });
+  }
+  void Tap(GameObject* go) {
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(go->activeInHierarchy()) << go->name() << " is hidden";
+    Canvas::ForceUpdateCanvases();
+    const Vec2 at = AsRect(go)->WorldRect().center();
+    rt.input.FeedMouseMove(at);
+    rt.input.FeedMouseButton(0, true, at);
+    Frames(1);
+    rt.input.FeedMouseButton(0, false, at);
+    Frames(1);
+  }
+};
+
+TEST_F(QuestReadAloudTest, TheQuestScenesSpeakerReadsTheTask) {
+  rt.scenes.OpenNow(rt.scenes.buildList().front());
+  ASSERT_TRUE(RunUntil("menu")) << "active: " << Active();
+  PlayerPrefs::SetString("selecteQuestId", "order_mass1");
+  rt.scenes.LoadScene("game_quest");
+  ASSERT_TRUE(RunUntil("game_quest")) << "active: " << Active();
+  Frames(30);
+  GameObject* task = GameObject::Find("QuestTask");
+  ASSERT_NE(task, nullptr);
+  const std::string shown = task->GetComponent<Text>()->text;
+  EXPECT_EQ(shown, "Level 1: Put the bodies in order by mass: the lightest on the left, the heaviest on the right.");
+
+  Tap(GameObject::Find("SpeakerButton"));
+  ASSERT_TRUE(FramesUntil([&] { return !synth->texts().empty(); }));
+  EXPECT_EQ(synth->texts(), std::vector<std::string>{"en: " + shown});
+  EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 }  // namespace
