@@ -107,7 +107,8 @@ QuestTexts ReadTexts(const Json& j, const std::string& field) {
   }
   if (!j.is_object()) Fail(field, "expects a text or an object of texts by language code (\"en\", \"de\", ...)");
   for (const auto& [code, text] : j.items()) {
-    auto known = std::find_if(LanguageCodes().begin(), LanguageCodes().end(), [&](const auto& c) { return code == c.first; });
+    const std::string& key = code;  // a structured binding cannot be captured by every supported compiler
+    auto known = std::find_if(LanguageCodes().begin(), LanguageCodes().end(), [&](const auto& c) { return key == c.first; });
     if (known == LanguageCodes().end()) Fail(field + "." + code, "unknown language code; use en, de, es, fr, zh, ja, ru, ko, it or vi");
     out[known->second] = NonEmptyString(text, field + "." + code);
   }
