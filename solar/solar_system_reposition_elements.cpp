@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/ui/text.h"
+#include "universe/title_placement.h"
 
 void SolarSystemRepositionElements::OpenPanel() {
   RepositionTitle(titleContainer.GetTargetPosition(), engine::TextAnchor::MiddleLeft);
@@ -19,10 +19,5 @@ void SolarSystemRepositionElements::RepositionTitle(engine::RectTransform* targe
                             "': the title or its placeholder is missing.");
     return;
   }
-  title->pivot = target->pivot;
-  title->anchorMax = target->anchorMax;
-  title->anchorMin = target->anchorMin;
-  if (auto* text = title->gameObject()->GetComponent<engine::Text>()) text->alignment = alignment;
-  title->SetParent(target->parent(), true);
-  title->anchoredPosition = target->anchoredPosition;
+  PlaceTitleAt(*title, *target, alignment);
 }

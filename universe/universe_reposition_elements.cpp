@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "universe/title_placement.h"
 
 void UniverseRepositionElements::OpenPanel() {
   RepositionTitle(titleContainer.GetTargetPosition(), engine::TextAnchor::MiddleLeft);
@@ -20,12 +21,7 @@ void UniverseRepositionElements::RepositionTitle(engine::RectTransform* target, 
                             "': the title or its placeholder is missing.");
     return;
   }
-  title->pivot = target->pivot;
-  title->anchorMax = target->anchorMax;
-  title->anchorMin = target->anchorMin;
-  if (auto* text = title->gameObject()->GetComponent<engine::Text>()) text->alignment = alignment;
-  title->SetParent(target->parent(), true);
-  title->anchoredPosition = target->anchoredPosition;
+  PlaceTitleAt(*title, *target, alignment);
 }
 
 void UniverseRepositionElements::RepositionRoot(engine::RectTransform* target) {

@@ -56,18 +56,6 @@ float Peak(const std::vector<float>& stereo) {
   return peak;
 }
 
-std::string Caption(const std::string& key, const std::string& code) {
-  std::ifstream in(std::string(ORRERY_SOURCE_DIR) + "/assets/resources/loc.xml");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string xml = ss.str();
-  size_t line = xml.find("<Line text=\"" + key + "\">");
-  size_t open = xml.find("<" + code + ">", line);
-  if (line == std::string::npos || open == std::string::npos) return "";
-  open += code.size() + 2;
-  return xml.substr(open, xml.find("</" + code + ">", open) - open);
-}
-
 void MusicOff(const fs::path& prefs) {
   engine::Runtime rt;
   rt.log.set_echo(false);

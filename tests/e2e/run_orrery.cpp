@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 bool OrreryRun::HasLine(const std::string& line) const {
   for (auto& l : log)
@@ -53,4 +54,22 @@ OrreryRun RunOrrery(const std::string& args, const std::string& env) {
   }
   std::filesystem::remove_all(dir);
   return run;
+}
+
+std::string WriteScript(const std::string& dir, const std::string& text) {
+  std::string path = dir + "/input.txt";
+  std::ofstream(path) << text;
+  return path;
+}
+
+std::string Caption(const std::string& key, const std::string& code) {
+  std::ifstream in(std::string(ORRERY_SOURCE_DIR) + "/assets/resources/loc.xml");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string xml = ss.str();
+  size_t line = xml.find("<Line text=\"" + key + "\">");
+  size_t open = xml.find("<" + code + ">", line);
+  if (line == std::string::npos || open == std::string::npos) return "";
+  open += code.size() + 2;
+  return xml.substr(open, xml.find("</" + code + ">", open) - open);
 }

@@ -16,3 +16,8 @@ struct OrreryRun {
 OrreryRun RunOrrery(const std::string& args, const std::string& env = "");
 // A fresh temporary folder for one test.
 std::string TempDir(const std::string& tag);
+// Writes an input script into `dir` and returns its path.
+std::string WriteScript(const std::string& dir, const std::string& text);
+// The caption of `key` in one language of the shipped string tables (the element named by its code, "de");
+// "" when the key or the language is missing. Scripts tap controls by the caption the run will show.
+std::string Caption(const std::string& key, const std::string& code);

@@ -15,12 +15,6 @@ namespace {
 constexpr const char* kSettingsButton = "640 333";
 constexpr const char* kMusicSwitch = "954 346";
 
-std::string WriteScript(const std::string& dir, const std::string& text) {
-  std::string path = dir + "/input.txt";
-  std::ofstream(path) << text;
-  return path;
-}
-
 TEST(ScriptedInputTest, TapsOpenTheSettingsAndSwitchTheMusicOff) {
   std::string dir = TempDir("script");
   std::string script = WriteScript(dir, std::string("at 150 tap ") + kSettingsButton + "\nat 180 tap " +
@@ -44,19 +38,6 @@ int StoredMusic(const std::string& prefs) {
   auto& store = rt.GetService<engine::PrefsStore>();
   if (!store.Open(prefs)) return -2;
   return store.GetInt("music", -1);
-}
-
-// The caption of `key` in one language of the string tables (the element named by its code, e.g. "de").
-std::string Caption(const std::string& key, const std::string& code) {
-  std::ifstream in(std::string(ORRERY_SOURCE_DIR) + "/assets/resources/loc.xml");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string xml = ss.str();
-  size_t line = xml.find("<Line text=\"" + key + "\">");
-  size_t open = xml.find("<" + code + ">", line);
-  if (line == std::string::npos || open == std::string::npos) return "";
-  open += code.size() + 2;
-  return xml.substr(open, xml.find("</" + code + ">", open) - open);
 }
 
 // The settings window opens by its button's caption, whatever the language; the music switch, tapped by

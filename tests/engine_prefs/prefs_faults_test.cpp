@@ -15,30 +15,12 @@
 #include "engine/core/runtime.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_store.h"
+#include "tests/engine_prefs/prefs_test_folder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string templ = (fs::temp_directory_path() / "prefs-faults-XXXXXX").string();
-    path = mkdtemp(templ.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path, ec);
-  }
-  std::string File(const std::string& name) const { return (path / name).string(); }
-  bool AnyMovedAside() const {
-    for (auto& e : fs::directory_iterator(path))
-      if (e.path().filename().string().find(".corrupt-") != std::string::npos) return true;
-    return false;
-  }
-};
 
 // Runs `body` in a child with its own runtime; the child's exit status (0 = all its checks held).
 int InChild(const std::function<int()>& body) {
@@ -109,7 +91,7 @@ int ReadOnlyChild(const std::string& file) {
 }
 
 TEST(PrefsFaults, AFullDiskKeepsTheStoreAndTheChangesInMemory) {
-  TempDir dir;
+  PrefsTestFolder dir;
   std::string file = dir.File("prefs.sqlite");
   SeedStore(file);
   EXPECT_EQ(InChild([&] { return FullDiskChild(file); }), 0);
@@ -118,7 +100,7 @@ TEST(PrefsFaults, AFullDiskKeepsTheStoreAndTheChangesInMemory) {
 }
 
 TEST(PrefsFaults, AReadOnlyFileAndFolderAreReadNotReplacedAndWrittenLater) {
-  TempDir dir;
+  PrefsTestFolder dir;
   std::string file = dir.File("prefs.sqlite");
   SeedStore(file);
   if (geteuid() == 0) {
@@ -135,7 +117,7 @@ TEST(PrefsFaults, AReadOnlyFileAndFolderAreReadNotReplacedAndWrittenLater) {
 }
 
 TEST(PrefsFaults, TwoCopiesCountingTogetherLoseNoIncrement) {
-  TempDir dir;
+  PrefsTestFolder dir;
   std::string file = dir.File("prefs.sqlite");
   SeedStore(file);
   auto counter = [&] {

@@ -13,30 +13,12 @@
 #include "engine/core/runtime.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_store.h"
+#include "tests/engine_prefs/prefs_test_folder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A private folder per test, removed afterwards.
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string templ = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-    path = mkdtemp(templ.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  std::string File(const std::string& name) const { return (path / name).string(); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> out;
-    for (auto& e : fs::directory_iterator(path)) out.push_back(e.path().filename().string());
-    return out;
-  }
-};
 
 struct LogCapture {
   std::vector<std::string> lines;
@@ -89,7 +71,7 @@ TEST(PrefsStore, ValuesByTypeAndMismatchesGiveTheDefault) {
 }
 
 TEST(PrefsStore, DeletionsOverlaySavedValuesUntilSaved) {
-  TempDir dir;
+  PrefsTestFolder dir;
   std::string file = dir.File("prefs.sqlite");
   {
     Runtime rt;
@@ -147,7 +129,7 @@ TEST(PrefsStore, EachRuntimeStartsOnItsOwnTemporaryStore) {
 }
 
 TEST(PrefsStore, OrderlyCloseSavesAndOpenCreatesFolders) {
-  TempDir dir;
+  PrefsTestFolder dir;
   std::string file = dir.File("a/b/prefs.sqlite");
   {
     Runtime rt;
@@ -168,7 +150,7 @@ TEST(PrefsStore, DefaultPathIsUnderThePersistentFolder) {
 
 // What was saved survives a SIGKILL; what was not saved is gone.
 TEST(PrefsStore, SavedValuesSurviveKillNine) {
-  TempDir dir;
+  PrefsTestFolder dir;
   std::string file = dir.File("prefs.sqlite");
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -237,7 +219,7 @@ TEST(PrefsStore, UnusableFilesAreMovedAsideAndReplaced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
+    PrefsTestFolder dir;
     std::string file = dir.File("prefs.sqlite");
     c.make(file);
     std::string original = ReadFile(file);
@@ -262,7 +244,7 @@ TEST(PrefsStore, UnusableFilesAreMovedAsideAndReplaced) {
 }
 
 TEST(PrefsStore, PathThatCannotHoldAStoreFallsBackToATemporaryOne) {
-  TempDir dir;
+  PrefsTestFolder dir;
   fs::create_directories(dir.path / "folder" / "inside");
   Runtime rt;
   LogCapture log(rt);
