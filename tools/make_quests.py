@@ -19,12 +19,10 @@ format of quests.json: docs/quests.md. The output is deterministic.
 """
 import argparse
 import csv
-import filecmp
 import json
 import os
 import re
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -613,13 +611,7 @@ def main():
     if not args.check:
         solar.write(files, args.out)
         return 0
-    with tempfile.TemporaryDirectory() as tmp:
-        solar.write(files, tmp)
-        stale = [rel for rel in sorted(files) if not os.path.exists(os.path.join(ASSETS, rel))
-                 or not filecmp.cmp(os.path.join(tmp, rel), os.path.join(ASSETS, rel), shallow=False)]
-    for rel in stale:
-        print("differs from tools/make_quests.py: " + rel)
-    return 1 if stale else 0
+    return solar.report_stale(files, None, "tools/make_quests.py")
 
 
 if __name__ == "__main__":

@@ -877,6 +877,25 @@ def write(files, out_dir):
             f.write(data)
 
 
+def report_stale(files, owned_folder, tool):
+    """--check: prints every file under assets/ that differs from what the tool makes, and every file in the
+    tool's own folder (`owned_folder`, relative to assets/, or None) that it no longer makes; 1 when there is any."""
+    with tempfile.TemporaryDirectory() as tmp:
+        write(files, tmp)
+        stale = [rel for rel in sorted(files)
+                 if not os.path.exists(os.path.join(ASSETS, rel))
+                 or not filecmp.cmp(os.path.join(tmp, rel), os.path.join(ASSETS, rel), shallow=False)]
+    generated = {os.path.normpath(rel) for rel in files}
+    for folder, _, names in os.walk(os.path.join(ASSETS, owned_folder)) if owned_folder else ():
+        for n in names:
+            rel = os.path.normpath(os.path.relpath(os.path.join(folder, n), ASSETS))
+            if rel not in generated:
+                stale.append(rel + " (not made by the tool)")
+    for rel in stale:
+        print("differs from " + tool + ": " + rel)
+    return 1 if stale else 0
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--out", default=ASSETS)
@@ -891,21 +910,7 @@ def main():
     if not args.check:
         write(files, args.out)
         return 0
-    with tempfile.TemporaryDirectory() as tmp:
-        write(files, tmp)
-        stale = [rel for rel in sorted(files)
-                 if not os.path.exists(os.path.join(ASSETS, rel))
-                 or not filecmp.cmp(os.path.join(tmp, rel), os.path.join(ASSETS, rel), shallow=False)]
-    generated = {os.path.normpath(rel) for rel in files}
-    solar = os.path.join(ASSETS, "resources", "Solar")
-    for folder, _, names in os.walk(solar):
-        for n in names:
-            rel = os.path.normpath(os.path.relpath(os.path.join(folder, n), ASSETS))
-            if rel not in generated:
-                stale.append(rel + " (not made by the tool)")
-    for rel in stale:
-        print("differs from tools/make_solar_scene.py: " + rel)
-    return 1 if stale else 0
+    return report_stale(files, os.path.join("resources", "Solar"), "tools/make_solar_scene.py")
 
 
 # ---------------------------------------------------------------- cutaways and the photo gallery

@@ -13,16 +13,14 @@ differ. The objects come from the same tables as the catalogue (universe_catalog
 System's facts table; the look (palette, sizes at 1920×1080) is the Solar System scene's.
 """
 import argparse
-import filecmp
 import os
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_catalogue import COLOURS as SOLAR_COLOURS, read_rows as read_solar_rows  # noqa: E402
 from make_solar_scene import (ACCENT, CJK_FONTS, PANEL, PLATE, PLATE_HI, SKY, TEXT, Ids, add_read_aloud, calls,  # noqa: E402
-                              caption, dumps, object_calls, rect)
+                              caption, dumps, object_calls, rect, report_stale, write)
 from universe_catalogue import Universe  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -487,14 +485,6 @@ def pictures():
             "resources/Universe/UI/arrow.png": image(arrow)}
 
 
-def write(files, out_dir):
-    for rel, data in files.items():
-        path = os.path.join(out_dir, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-
-
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--out", default=ASSETS)
@@ -504,19 +494,7 @@ def main():
     if not args.check:
         write(files, args.out)
         return 0
-    with tempfile.TemporaryDirectory() as tmp:
-        write(files, tmp)
-        stale = [rel for rel in sorted(files) if not os.path.exists(os.path.join(ASSETS, rel))
-                 or not filecmp.cmp(os.path.join(tmp, rel), os.path.join(ASSETS, rel), shallow=False)]
-    generated = {os.path.normpath(rel) for rel in files}
-    for folder, _, names in os.walk(os.path.join(ASSETS, "resources", "Universe")):
-        for n in names:
-            rel = os.path.normpath(os.path.relpath(os.path.join(folder, n), ASSETS))
-            if rel not in generated:
-                stale.append(rel + " (not made by the tool)")
-    for rel in stale:
-        print("differs from tools/make_universe_scene.py: " + rel)
-    return 1 if stale else 0
+    return report_stale(files, os.path.join("resources", "Universe"), "tools/make_universe_scene.py")
 
 
 if __name__ == "__main__":
