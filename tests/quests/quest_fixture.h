@@ -22,6 +22,7 @@
 #include "quests/quest_btn_view.h"
 #include "services/analytics/event_manager.h"
 #include "shell/custom_level_loader.h"
+#include "tests/queued_analytics_reports.h"
 
 namespace quests_test {
 
@@ -50,16 +51,7 @@ struct QuestFixture : ::testing::Test {
 
   void Frame(int n = 1) { rt.RunFrames(n, 1.0 / 60); }
 
-  static std::vector<std::string> Reports() {
-    std::vector<std::string> out;
-    for (const auto& e : Tallyon::EventManager::cachedLogEvents) {
-      std::string line = e.name;
-      if (e.data)
-        for (const auto& [k, v] : *e.data) line += " [" + k + "=" + v + "]";
-      out.push_back(line);
-    }
-    return out;
-  }
+  static std::vector<std::string> Reports() { return orrery_test::QueuedAnalyticsReports(); }
 
   static std::shared_ptr<MissionElement> Element(const std::string& name, std::vector<Parameter> params) {
     auto e = std::make_shared<MissionElement>();

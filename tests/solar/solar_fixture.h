@@ -29,6 +29,7 @@
 #include "universe/selected_obj_btn_view.h"
 #include "universe/universe_select_obj_event.h"
 #include "universe/universe_types.h"
+#include "tests/queued_analytics_reports.h"
 
 namespace solar_selection_test {
 
@@ -74,16 +75,7 @@ struct SelectionFixture : ::testing::Test {
   void Frame(int n = 1) { rt.RunFrames(n, 1.0 / 60); }
 
   // Analytics reports made so far, "name [key=value]...", read from the queue of the idle service.
-  static std::vector<std::string> Reports() {
-    std::vector<std::string> out;
-    for (const auto& e : Tallyon::EventManager::cachedLogEvents) {
-      std::string line = e.name;
-      if (e.data)
-        for (const auto& [k, v] : *e.data) line += " [" + k + "=" + v + "]";
-      out.push_back(line);
-    }
-    return out;
-  }
+  static std::vector<std::string> Reports() { return orrery_test::QueuedAnalyticsReports(); }
 
   // An inactive object: add a component, set its fields, then activate it so it wakes with them.
   GameObject* Dormant(const std::string& name, Transform* parent = nullptr) {

@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "services/analytics/event_manager.h"
+#include "tests/queued_analytics_reports.h"
 
 namespace solar_test {
 
@@ -53,16 +54,7 @@ struct SolarFixture : ::testing::Test {
   void Frames(int n = 1) { rt.RunFrames(n, kFrame); }
 
   // Analytics reports made so far, as "name [key=value]...".
-  static std::vector<std::string> Reports() {
-    std::vector<std::string> out;
-    for (const auto& e : Tallyon::EventManager::cachedLogEvents) {
-      std::string line = e.name;
-      if (e.data)
-        for (const auto& [k, v] : *e.data) line += " [" + k + "=" + v + "]";
-      out.push_back(line);
-    }
-    return out;
-  }
+  static std::vector<std::string> Reports() { return orrery_test::QueuedAnalyticsReports(); }
 };
 
 inline void ExpectNear(Vec3 actual, Vec3 expected, float eps = 1e-3f) {

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "services/analytics/event_manager.h"
 #include "tests/catalogue/small_catalogue.h"
+#include "tests/queued_analytics_reports.h"
 
 namespace {
 
@@ -18,16 +19,7 @@ class SelectChannel : public ::testing::Test {
   SelectChannel() { EventManager::ResetForTests(); }
   ~SelectChannel() override { EventManager::ResetForTests(); }
   // Reports made while the analytics service is not running wait in its queue: read them there.
-  static std::vector<std::string> Reports() {
-    std::vector<std::string> out;
-    for (const auto& e : EventManager::cachedLogEvents) {
-      std::string line = e.name;
-      if (e.data)
-        for (const auto& [k, v] : *e.data) line += " [" + k + "=" + v + "]";
-      out.push_back(line);
-    }
-    return out;
-  }
+  static std::vector<std::string> Reports() { return orrery_test::QueuedAnalyticsReports(); }
   engine::Runtime rt;
   SmallCatalogue c;
   UniverseSelectObjEvent channel;
