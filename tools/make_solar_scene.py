@@ -524,17 +524,23 @@ class SceneBuilder:
 
     def comet(self):
         ids = self.ids
+        path_id, comet_id, trail_id = ids(), ids(), ids()
         # CommetScript moves its object in its parent's x-y plane: the path is laid nearly flat and tilted.
-        return {"id": ids(), "name": "Comet Path", "components": [
+        # Its tail is a trail like the orbits' and hides with them in an object view: seen from beside a
+        # planet, a tail as wide as the comet's would sweep across the whole screen.
+        return {"id": path_id, "name": "Comet Path", "components": [
             {"id": ids(), "type": "Transform", "fields": {"localEulerAngles": [82, 25, 0]}}],
-            "children": [{"id": ids(), "name": "Comet", "components": [
+            "children": [{"id": comet_id, "name": "Comet", "components": [
                 {"id": ids(), "type": "Transform", "fields": {"localScale": [0.25, 0.25, 0.25]}},
                 {"id": ids(), "type": "MeshFilter", "fields": {"mesh": "Solar/Meshes/sphere"}},
                 {"id": ids(), "type": "MeshRenderer", "fields": {"sharedMaterial": "Solar/Materials/comet"}},
                 {"id": ids(), "type": "CommetScript", "fields": {"a": 70, "b": 26, "x0": 40, "y0": 0}},
-                {"id": ids(), "type": "TrailRenderer", "fields": {
+                {"id": trail_id, "type": "TrailRenderer", "fields": {
                     "sharedMaterial": "Solar/Materials/trail", "time": 0.9, "startWidth": 0.9, "endWidth": 0,
-                    "startColor": "#CFE3FFCC", "endColor": "#6E9BFF00", "minVertexDistance": 0.3}}]}]}
+                    "startColor": "#CFE3FFCC", "endColor": "#6E9BFF00", "minVertexDistance": 0.3}},
+                {"id": ids(), "type": "OrbitView", "fields": {
+                    "changeSpeedEvent": channel("orbit_trails"), "trailRenderer": trail_id, "orbitTrailTime": 0.9,
+                    "waitToView": 0.25}}]}]}
 
 
 # ---------------------------------------------------------------- the interface
