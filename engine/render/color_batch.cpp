@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 
 namespace engine {
@@ -58,6 +59,22 @@ void ColorBatch::Reserve(size_t vertices, size_t indices) {
   ++renewals_;
 }
 
+void ColorBatch::Write(GLenum target, size_t offset, size_t bytes, const void* data) {
+  // The range lies past everything drawn since the storage was last renewed, so no draw still in
+  // flight reads it: written unsynchronized, the driver need not finish earlier draws first (a plain
+  // sub-data write into a buffer the frame already uses makes some drivers do just that, every flush).
+  if (gl_.MapBufferRange && gl_.UnmapBuffer) {
+    void* to = gl_.MapBufferRange(target, GLintptr(offset), GLsizeiptr(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (to) {
+      std::memcpy(to, data, bytes);
+      if (gl_.UnmapBuffer(target)) return;
+      // Storage lost while mapped (a rare driver event): the plain write below puts the data back.
+    }
+  }
+  gl_.BufferSubData(target, GLintptr(offset), GLsizeiptr(bytes), data);
+}
+
 int ColorBatch::Flush() {
   if (indices_.empty()) {
     vertices_.clear();
@@ -69,10 +86,8 @@ int ColorBatch::Flush() {
   if (vertexUsed_)
     for (uint32_t& i : indices_) i += uint32_t(vertexUsed_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, arrays_.vbo);
-  gl_.BufferSubData(GL_ARRAY_BUFFER, GLintptr(vertexUsed_ * sizeof(ColorVertex)),
-                    GLsizeiptr(vertices_.size() * sizeof(ColorVertex)), vertices_.data());
-  gl_.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLintptr(indexUsed_ * sizeof(uint32_t)),
-                    GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data());
+  Write(GL_ARRAY_BUFFER, vertexUsed_ * sizeof(ColorVertex), vertices_.size() * sizeof(ColorVertex), vertices_.data());
+  Write(GL_ELEMENT_ARRAY_BUFFER, indexUsed_ * sizeof(uint32_t), indices_.size() * sizeof(uint32_t), indices_.data());
   gl_.DrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(uintptr_t(indexUsed_ * sizeof(uint32_t))));
   gl_.BindVertexArray(0);

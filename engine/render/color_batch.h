@@ -54,6 +54,7 @@ class ColorBatch {
   int renewals_ = 0;
 
   void Reserve(size_t vertices, size_t indices);
+  void Write(GLenum target, size_t offset, size_t bytes, const void* data);
 };
 
 }  // namespace engine

@@ -20,11 +20,11 @@ InstanceBuffer::~InstanceBuffer() { gl_.DeleteBuffers(1, &buffer_); }
 
 void InstanceBuffer::Upload(const std::vector<InstanceData>& data) {
   gl_.BindBuffer(GL_ARRAY_BUFFER, buffer_);
-  // New storage only when the pass has more instances than ever before: the driver allocates for each.
-  if (data.size() > capacity_) {
-    capacity_ = std::max(data.size(), capacity_ * 2);
-    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(InstanceData)), nullptr, GL_STREAM_DRAW);
-  }
+  if (data.size() > capacity_) capacity_ = std::max(data.size(), capacity_ * 2);
+  // Fresh storage every upload: the last frame's draws, or an earlier camera's in this one, may still
+  // read the old contents, and writing over them would make the driver wait for those draws first.
+  // The buffer object stays, so the instance inputs pointing into it stay valid.
+  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(InstanceData)), nullptr, GL_STREAM_DRAW);
   gl_.BufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(data.size() * sizeof(InstanceData)), data.data());
 }
 
