@@ -171,7 +171,7 @@ void BM_RawGlFrame(benchmark::State& state) {
   LitProgram lit;
   ColorProgram color;
   std::string error;
-  if (!lit.Build(gl, d->window().dialect(), &error) || !color.Build(gl, d->window().dialect(), &error)) {
+  if (!lit.Build(gl, d->window().dialect(), true, &error) || !color.Build(gl, d->window().dialect(), &error)) {
     state.SkipWithError(error.c_str());
     return;
   }

@@ -57,7 +57,8 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material* material, 
     item.key.distance = distance;
     item.key.renderQueue = material->renderQueue;
   }
-  item.key.program = DrawProgram::Lit;
+  const bool twoSided = material && material->doubleSided;
+  item.key.program = !mesh.tinted() && !twoSided ? DrawProgram::LitPlain : DrawProgram::Lit;
   item.key.texture = material ? uintptr_t(material->mainTexture.get()) : 0;
   item.key.blend = material ? material->blend : MaterialBlend::Opaque;
   item.key.material = uintptr_t(material);

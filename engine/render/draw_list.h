@@ -52,7 +52,8 @@ struct DrawContext {
 };
 
 enum class DrawQueue : uint8_t { Opaque, Transparent };
-enum class DrawProgram : uint8_t { Lit, Color };
+// LitPlain: a lit mesh with white vertices whose back faces are culled (the lighter lit program).
+enum class DrawProgram : uint8_t { Lit, LitPlain, Color };
 
 // Lexicographic order of the draw: queue, then (transparent only) sortingOrder, distance from far to
 // near and renderQueue, then the GPU state — program, picture, blend, material, mesh — so runs of equal

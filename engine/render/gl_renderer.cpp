@@ -3,6 +3,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/runtime.h"
 #include "engine/gui/gui_service.h"
+#include "engine/render/driver_traits.h"
 #include "engine/render/font_library.h"
 #include "engine/ui/ui_system.h"
 
@@ -17,16 +18,21 @@ GlRenderer::~GlRenderer() {
   sky_.reset();
   batch_.reset();
   lit_.program.Release();
+  litPlain_.program.Release();
   color_.program.Release();
   cache_.reset();
 }
 
 bool GlRenderer::Init(std::string* error) {
-  if (!lit_.Build(gl_, dialect_, error) || !color_.Build(gl_, dialect_, error)) return false;
+  if (!lit_.Build(gl_, dialect_, false, error) || !litPlain_.Build(gl_, dialect_, true, error) ||
+      !color_.Build(gl_, dialect_, error))
+    return false;
   cache_ = std::make_unique<GpuCache>(gl_);
   batch_ = std::make_unique<ColorBatch>(gl_);
   sky_ = std::make_unique<StarSky>(gl_, dialect_);
-  scene_ = std::make_unique<ScenePass>(gl_, *cache_, lit_, color_, *batch_, spriteTextures_, *sky_);
+  scene_ = std::make_unique<ScenePass>(gl_, *cache_, lit_, litPlain_, color_, *batch_, spriteTextures_, *sky_);
+  const DriverTraits driver = DriverTraits::From(reinterpret_cast<const char*>(gl_.GetString(GL_RENDERER)));
+  scene_->set_flushAfterOpaque(driver.softwareRasterizer);
   ui_ = std::make_unique<UiPass>(gl_, *cache_, color_, *batch_, spriteTextures_);
   gui_ = std::make_unique<GuiPass>(gl_, color_);
   return true;

@@ -40,7 +40,7 @@ class GlRenderer {
   GlApi& gl_;
   GlslDialect dialect_;
   std::unique_ptr<GpuCache> cache_;
-  LitProgram lit_;
+  LitProgram lit_, litPlain_;
   ColorProgram color_;
   std::unique_ptr<ColorBatch> batch_;
   SpriteTextures spriteTextures_;

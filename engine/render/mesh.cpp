@@ -78,6 +78,8 @@ int Mesh::SegmentsForOutline(float pixelRadius) {
 
 const Mesh& Mesh::DetailFor(float pixelRadius) const {
   if (shape != MeshShape::Sphere && shape != MeshShape::Ring) return *this;
+  // Coarser copies are built from the shape alone: colours given to its vertices would be lost in them.
+  if (tinted_) return *this;
   const int needed = SegmentsForOutline(pixelRadius);
   int halvings = 0;
   while ((segments >> (halvings + 1)) >= std::max(needed, kMinDetailSegments)) ++halvings;
@@ -103,6 +105,7 @@ SubMesh Mesh::GetSubMesh(int i) const {
 
 void Mesh::MarkChanged() {
   ++version_;
+  tinted_ = std::any_of(colors.begin(), colors.end(), [](const Color& c) { return c != Color::White(); });
   if (vertices.empty()) {
     bounds_ = {};
     return;

@@ -82,10 +82,13 @@ class Mesh : public Asset {
   // Call after editing the arrays: recomputes the bounds and bumps the version.
   void MarkChanged();
   uint64_t version() const { return version_; }
+  // Some vertex colour is not white (as of the last MarkChanged): drawn by the full lit program.
+  bool tinted() const { return tinted_; }
 
  private:
   Bounds bounds_;
   uint64_t version_ = 1;
+  bool tinted_ = false;
   mutable std::vector<std::shared_ptr<Mesh>> coarser_;  // [k]: `segments` halved k + 1 times
 };
 

@@ -2,9 +2,12 @@
 
 namespace engine {
 
-bool LitProgram::Build(GlApi& gl, GlslDialect dialect, std::string* error) {
-  if (!program.Build(gl, ShaderSource(dialect, kLitVertexShader), ShaderSource(dialect, kLitFragmentShader), error))
+bool LitProgram::Build(GlApi& gl, GlslDialect dialect, bool plainVariant, std::string* error) {
+  const std::string define = plainVariant ? "#define LIT_PLAIN 1\n" : "#define LIT_PLAIN 0\n";
+  const std::string vertex = define + kLitVertexShader, fragment = define + kLitFragmentShader;
+  if (!program.Build(gl, ShaderSource(dialect, vertex.c_str()), ShaderSource(dialect, fragment.c_str()), error))
     return false;
+  plain = plainVariant;
   viewProj = program.Uniform("uViewProj");
   texTransform = program.Uniform("uTexTransform");
   texture = program.Uniform("uTexture");

@@ -12,7 +12,8 @@ struct LitProgram {
   ShaderProgram program;
   GLint viewProj = -1, texTransform = -1, texture = -1, color = -1, emission = -1,
         ambient = -1, lit = -1, lightCount = -1, lightPosition = -1, lightColor = -1;
-  bool Build(GlApi& gl, GlslDialect dialect, std::string* error);
+  bool plain = false;  // the variant for white vertices, front faces and at most one light
+  bool Build(GlApi& gl, GlslDialect dialect, bool plainVariant, std::string* error);
 };
 
 struct StarProgram {

@@ -64,15 +64,18 @@ void ScenePass::UploadInstances() {
   if (!instanceData_.empty()) instances_.Upload(instanceData_);
 }
 
-void ScenePass::UseLit(const SceneContents& scene) {
-  if (program_ != &lit_.program) lit_.program.Use();
-  program_ = &lit_.program;
-  if (litReady_) return;
-  litReady_ = true;
-  gl_.UniformMatrix4fv(lit_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+void ScenePass::UseLit(const SceneContents& scene, bool plain) {
+  // The plain variant leaves out the lights after the first.
+  lit_ = &lits_[plain && scene.lights.size() <= 1 ? 1 : 0];
+  const LitProgram& lit = *lit_->program;
+  if (program_ != &lit.program) lit.program.Use();
+  program_ = &lit.program;
+  if (lit_->ready) return;
+  lit_->ready = true;
+  gl_.UniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
   Color a = RenderSettings::Current().ambientLight;
-  gl_.Uniform3f(lit_.ambient, a.r + scene.ambient.r, a.g + scene.ambient.g, a.b + scene.ambient.b);
-  gl_.Uniform1i(lit_.texture, 0);
+  gl_.Uniform3f(lit.ambient, a.r + scene.ambient.r, a.g + scene.ambient.g, a.b + scene.ambient.b);
+  gl_.Uniform1i(lit.texture, 0);
   Vec4 pos[kMaxLights], col[kMaxLights];
   int n = 0;
   for (Light* l : scene.lights) {
@@ -83,10 +86,10 @@ void ScenePass::UseLit(const SceneContents& scene) {
     col[n] = Vec4(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, l->range);
     ++n;
   }
-  gl_.Uniform1i(lit_.lightCount, n);
+  gl_.Uniform1i(lit.lightCount, n);
   if (n) {
-    gl_.Uniform4fv(lit_.lightPosition, n, glm::value_ptr(pos[0]));
-    gl_.Uniform4fv(lit_.lightColor, n, glm::value_ptr(col[0]));
+    gl_.Uniform4fv(lit.lightPosition, n, glm::value_ptr(pos[0]));
+    gl_.Uniform4fv(lit.lightColor, n, glm::value_ptr(col[0]));
   }
 }
 
@@ -121,19 +124,15 @@ void ScenePass::SetMaterialUniforms(const Material& m) {
                            Vec3(m.emissionColor.r, m.emissionColor.g, m.emissionColor.b), m.lit ? 1 : 0};
   // Most bodies differ from the one before only in their picture: uploads of equal values still make the
   // driver copy the program's constants again for the next draw.
-  if (!materialKnown_) {
-    gl_.Uniform4fv(lit_.texTransform, 1, glm::value_ptr(u.texTransform));
-    gl_.Uniform4fv(lit_.color, 1, glm::value_ptr(u.color));
-    gl_.Uniform3fv(lit_.emission, 1, glm::value_ptr(u.emission));
-    gl_.Uniform1i(lit_.lit, u.lit);
-  } else {
-    if (u.texTransform != material_.texTransform) gl_.Uniform4fv(lit_.texTransform, 1, glm::value_ptr(u.texTransform));
-    if (u.color != material_.color) gl_.Uniform4fv(lit_.color, 1, glm::value_ptr(u.color));
-    if (u.emission != material_.emission) gl_.Uniform3fv(lit_.emission, 1, glm::value_ptr(u.emission));
-    if (u.lit != material_.lit) gl_.Uniform1i(lit_.lit, u.lit);
-  }
-  materialKnown_ = true;
-  material_ = u;
+  const LitProgram& lit = *lit_->program;
+  const MaterialUniforms& was = lit_->material;
+  const bool known = lit_->materialKnown;
+  if (!known || u.texTransform != was.texTransform) gl_.Uniform4fv(lit.texTransform, 1, glm::value_ptr(u.texTransform));
+  if (!known || u.color != was.color) gl_.Uniform4fv(lit.color, 1, glm::value_ptr(u.color));
+  if (!known || u.emission != was.emission) gl_.Uniform3fv(lit.emission, 1, glm::value_ptr(u.emission));
+  if (!known || u.lit != was.lit) gl_.Uniform1i(lit.lit, u.lit);
+  lit_->materialKnown = true;
+  lit_->material = u;
 }
 
 void ScenePass::DrawMeshes(const DrawItem& item, size_t firstInstance, size_t count, Vec2 texelsShown,
@@ -180,19 +179,21 @@ void ScenePass::Execute(const SceneContents& scene, FrameStats& stats) {
   gl_.ActiveTexture(GL_TEXTURE0);  // every draw here samples one picture; uploads bind on this unit too
   culling_ = Known::No;
   program_ = nullptr;
-  blendKnown_ = materialKnown_ = false;
+  blendKnown_ = false;
+  for (LitState& l : lits_) l.materialKnown = false;
   for (size_t i = 0; i < items.size();) {
     const DrawItem& first = items[i];
     size_t end = i + 1;
     while (end < items.size() && first.SharesDrawWith(items[end])) ++end;
     // Blended surfaces test depth but do not write it, so those behind them still show.
     if (first.key.queue == DrawQueue::Transparent && !blending) {
+      if (flushAfterOpaque_) gl_.Flush();
       gl_.Enable(GL_BLEND);
       gl_.DepthMask(GL_FALSE);
       blending = true;
     }
     if (first.isMesh()) {
-      UseLit(scene);
+      UseLit(scene, first.key.program == DrawProgram::LitPlain);
       Vec2 texels{0};
       for (size_t k = i; k < end; ++k) texels = glm::max(texels, items[k].texelsShown);
       DrawMeshes(first, nextInstance, end - i, texels, blending, stats);
@@ -216,7 +217,8 @@ void ScenePass::Draw(const Camera& camera, const SceneContents& scene, int width
   Clear(camera, w, h, stats);
 
   viewProj_ = camera.projectionMatrix() * camera.worldToCameraMatrix();
-  litReady_ = colorReady_ = false;
+  for (LitState& l : lits_) l.ready = false;
+  colorReady_ = false;
   DrawContext ctx = ContextFor(camera, h);
   list_.Clear();
   for (const SceneSource& s : scene.sources)

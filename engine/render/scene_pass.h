@@ -42,20 +42,29 @@ struct SceneContents {
 
 class ScenePass {
  public:
-  ScenePass(GlApi& gl, GpuCache& cache, LitProgram& lit, ColorProgram& color, ColorBatch& batch,
-            SpriteTextures& sprites, StarSky& sky)
-      : gl_(gl), cache_(cache), lit_(lit), color_(color), batch_(batch), spriteTextures_(sprites), sky_(sky),
-        instances_(gl) {}
+  // `lit` is the full lit program, `litPlain` its plain variant (LitProgram::plain).
+  ScenePass(GlApi& gl, GpuCache& cache, LitProgram& lit, LitProgram& litPlain, ColorProgram& color,
+            ColorBatch& batch, SpriteTextures& sprites, StarSky& sky)
+      : gl_(gl), cache_(cache), color_(color), batch_(batch), spriteTextures_(sprites), sky_(sky), instances_(gl) {
+    lits_[0].program = &lit;
+    lits_[1].program = &litPlain;
+  }
 
   // Draws into the bound framebuffer of `width` × `height` pixels, inside the camera's viewport.
   void Draw(const Camera& camera, const SceneContents& scene, int width, int height, FrameStats& stats);
+
+  // Hands the opaque surfaces to the driver before the blended ones are drawn. A software rasterizer
+  // starts filling pixels only when it is handed work, so its threads then fill the opaque part while
+  // this thread goes on with the rest of the frame; tiled GPUs would store and reload their tiles for
+  // it, so it is off unless the driver draws on the CPU (see DriverTraits).
+  void set_flushAfterOpaque(bool on) { flushAfterOpaque_ = on; }
 
  private:
   void Clear(const Camera& camera, int width, int height, FrameStats& stats);
   DrawContext ContextFor(const Camera& camera, int viewportHeight);
   void UploadInstances();
   void Execute(const SceneContents& scene, FrameStats& stats);
-  void UseLit(const SceneContents& scene);
+  void UseLit(const SceneContents& scene, bool plain);
   void UseColor();
   void DrawMeshes(const DrawItem& item, size_t firstInstance, size_t count, Vec2 texelsShown, bool blending,
                   FrameStats& stats);
@@ -64,17 +73,25 @@ class ScenePass {
   void SetCulling(bool on);
   void SetMaterialUniforms(const Material& m);
 
-  // The material's uniforms last set on the lit program.
+  // The material's uniforms last set on a lit program.
   struct MaterialUniforms {
     Vec4 texTransform{0}, color{0};
     Vec3 emission{0};
     int lit = 0;
     bool operator==(const MaterialUniforms&) const = default;
   };
+  // A lit program with what this camera's draws have set on it so far.
+  struct LitState {
+    LitProgram* program = nullptr;
+    bool ready = false;  // camera and light uniforms set
+    bool materialKnown = false;
+    MaterialUniforms material;
+  };
 
   GlApi& gl_;
   GpuCache& cache_;
-  LitProgram& lit_;
+  LitState lits_[2];          // full, plain
+  LitState* lit_ = &lits_[0];  // the one in use
   ColorProgram& color_;
   ColorBatch& batch_;
   SpriteTextures& spriteTextures_;
@@ -84,15 +101,14 @@ class ScenePass {
   std::vector<InstanceData> instanceData_;
   Material fallback_;  // white: sub-meshes without a material show their vertex colours
   Mat4 viewProj_{1};
-  bool litReady_ = false, colorReady_ = false;  // this camera's uniforms are set
+  bool colorReady_ = false;  // this camera's uniforms are set on the colour program
+  bool flushAfterOpaque_ = false;
   // State set by this camera's draws so far, so a run of draws sets only what changes (unset: not known).
   enum class Known : uint8_t { No, Off, On };
   Known culling_ = Known::No;
   const ShaderProgram* program_ = nullptr;
   bool blendKnown_ = false;
   MaterialBlend blend_ = MaterialBlend::Opaque;
-  bool materialKnown_ = false;
-  MaterialUniforms material_;
 };
 
 }  // namespace engine

@@ -13,7 +13,9 @@ uniform vec4 uTexTransform;  // xy: scale, zw: offset
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUV;
+#if !LIT_PLAIN
 out vec4 vColor;
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
@@ -23,7 +25,9 @@ void main() {
   mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   vNormal = (dot(m[0], cofactors[0]) < 0.0 ? -1.0 : 1.0) * (cofactors * aNormal);
   vUV = aUV * uTexTransform.xy + uTexTransform.zw;
+#if !LIT_PLAIN
   vColor = aColor;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -32,7 +36,9 @@ const char* const kLitFragmentShader = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUV;
+#if !LIT_PLAIN
 in vec4 vColor;
+#endif
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -42,25 +48,35 @@ uniform int uLightCount;
 uniform vec4 uLightPosition[8];  // w = 0: direction towards the light; w = 1: position
 uniform vec4 uLightColor[8];     // rgb: colour times intensity; w: range
 out vec4 fragColor;
+// Without branches: a directional light (w = 0) is a point light infinitely far, whose fall-off term is
+// then zero. Software rasterizers run both sides of a branch on every pixel, so one path for both is
+// cheaper than choosing.
 vec3 LightFrom(int i, vec3 n) {
   vec4 at = uLightPosition[i];
-  if (at.w == 0.0) return uLightColor[i].rgb * max(dot(n, at.xyz), 0.0);
-  vec3 d = at.xyz - vWorldPos;
-  float dist = length(d);
-  float r = dist / max(uLightColor[i].w, 0.0001);
+  vec3 d = at.xyz - vWorldPos * at.w;
+  float dist = max(length(d), 0.0001);
+  float r = dist * at.w / max(uLightColor[i].w, 0.0001);
   float attenuation = clamp(1.0 - r * r, 0.0, 1.0);
-  return uLightColor[i].rgb * (max(dot(n, d / max(dist, 0.0001)), 0.0) * attenuation * attenuation);
+  return uLightColor[i].rgb * (max(dot(n, d), 0.0) / dist * attenuation * attenuation);
 }
 void main() {
+#if LIT_PLAIN
+  vec4 base = uColor * texture(uTexture, vUV);
+#else
   vec4 base = uColor * vColor * texture(uTexture, vUV);
+#endif
   vec3 light = vec3(1.0);
   if (uLit != 0) {
     vec3 n = normalize(vNormal);
+#if !LIT_PLAIN
     if (!gl_FrontFacing) n = -n;
+#endif
     light = uAmbient;
     // Scenes are mostly lit by one sun: its light outside the loop, which then usually never runs.
     if (uLightCount > 0) light += LightFrom(0, n);
+#if !LIT_PLAIN
     for (int i = 1; i < uLightCount; ++i) light += LightFrom(i, n);
+#endif
   }
   fragColor = vec4(base.rgb * (light + uEmission), base.a);
 }

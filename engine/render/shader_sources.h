@@ -15,6 +15,9 @@ enum VertexSlot { kSlotPosition = 0, kSlotNormal = 1, kSlotUV = 2, kSlotColor = 
 // Lights a lit draw takes into account (the brightest first).
 inline constexpr int kMaxLights = 8;
 
+// Lit meshes. Built twice: with LIT_PLAIN 0 the full program, with LIT_PLAIN 1 a lighter one for the
+// common case of white vertices, front faces only and at most one light (software rasterizers pay
+// for every step of the full one on every pixel, whether it changes the colour or not).
 extern const char* const kLitVertexShader;
 extern const char* const kLitFragmentShader;
 extern const char* const kColorVertexShader;    // trails, sprites, UI, text

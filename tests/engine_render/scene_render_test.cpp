@@ -277,4 +277,36 @@ TEST_F(SceneRenderTest, SameSceneGivesTheSamePicture) {
   EXPECT_EQ(Grab().rgb, first);
 }
 
+// Meshes with white vertices, culled on their back faces, under at most one light are drawn by a lighter
+// program; the picture must be the one the full program gives, and a second light must still count.
+TEST_F(SceneRenderTest, TheLighterLitProgramGivesTheFullProgramsPicture) {
+  MakeCamera({0, 0, -10});
+  MakeSun({-1, -0.5f, 1});
+  auto checker = std::make_shared<Material>();
+  checker->mainTexture = Checker();
+  MeshRenderer* sphere = MakeSphere({0, 0, 0}, checker, 4);
+  rt.Step(1.0 / 60);
+  Picture lighter = Grab();
+  // Vertices a hair off white change nothing on the screen but need the full program (and the full
+  // detail: the coarser copies of a shape are built without its colours).
+  Mesh& mesh = *sphere->GetComponent<MeshFilter>()->mesh;
+  const std::vector<Color> white = mesh.colors;
+  mesh.colors.assign(mesh.vertices.size(), Color(1, 1, 0.999f, 1));
+  mesh.MarkChanged();
+  rt.Step(1.0 / 60);
+  Picture full = Grab();
+  int worst = 0;
+  for (size_t i = 0; i < full.rgb.size(); ++i) worst = std::max(worst, std::abs(int(full.rgb[i]) - int(lighter.rgb[i])));
+  EXPECT_LE(worst, 1) << "the two programs light the same pixels alike";
+
+  mesh.colors = white;
+  mesh.MarkChanged();
+  const int cx = full.width / 2, cy = full.height / 2;
+  const double darkSide = full.MeanOf(cx - 60, cy - 10, cx - 45, cy + 10).luma();
+  MakeSun({1, 0, 0});  // lights the side the first sun leaves dark
+  rt.Step(1.0 / 60);
+  EXPECT_GT(Grab().MeanOf(cx - 60, cy - 10, cx - 45, cy + 10).luma(), darkSide + 60)
+      << "with two lights a white mesh is lit by both";
+}
+
 }  // namespace
