@@ -110,7 +110,9 @@ void Release(GlApi& gl, RawMesh& m) {
 }
 
 // What the engine drew in its last frame, taken outside the timed part: each mesh with its model matrix
-// and material, and the trails' ribbons as triangles.
+// and material, and the trails with the view they were seen in. The trails' ribbons change every frame
+// (their points age and turn to face the camera), so the bare loop builds them in its timed part, as any
+// program drawing trails must.
 struct FrameCopy {
   struct Item {
     const Mesh* mesh;
@@ -118,9 +120,12 @@ struct FrameCopy {
     Mat4 model;
   };
   std::vector<Item> items;
-  std::vector<ColorVertex> trails;
+  std::vector<const TrailRenderer*> trails;
   Mat4 viewProj{1};
   const Camera* camera = nullptr;
+  Vec3 eye{0};
+  DrawContext view;
+  double time = 0;
 
   void Take(const World& world) {
     items.clear();
@@ -128,18 +133,14 @@ struct FrameCopy {
     camera = Camera::main();
     if (!camera) return;
     viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
-    Vec3 eye = camera->transform()->position();
-    const DrawContext view = DrawContext::ForCamera(*camera, kHeight);
+    eye = camera->transform()->position();
+    view = DrawContext::ForCamera(*camera, kHeight);
+    time = Time::time();
     for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
       if (r->enabled() && r->mesh())
         items.push_back({r->DrawnMesh(view), r->sharedMaterial().get(), r->transform()->localToWorldMatrix()});
-    for (TrailRenderer* t : world.FindObjectsOfType<TrailRenderer>()) {
-      if (!t->enabled()) continue;
-      std::vector<ColorVertex> strip;
-      t->BuildRibbon(Time::time(), eye, Color::White(), strip, &view);
-      for (size_t k = 0; k + 3 < strip.size(); k += 2)
-        trails.insert(trails.end(), {strip[k], strip[k + 1], strip[k + 3], strip[k], strip[k + 3], strip[k + 2]});
-    }
+    for (TrailRenderer* t : world.FindObjectsOfType<TrailRenderer>())
+      if (t->enabled()) trails.push_back(t);
   }
 };
 
@@ -227,16 +228,30 @@ class RawSolarFrame {
     gl_.DrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
   }
 
+  // Each trail's ribbon as a strip, then all of them as one list of triangles.
+  void BuildTrails(const FrameCopy& f) {
+    trailTriangles_.clear();
+    for (const TrailRenderer* t : f.trails) {
+      strip_.clear();
+      t->BuildRibbon(f.time, f.eye, Color::White(), strip_, &f.view);
+      for (size_t k = 0; k + 3 < strip_.size(); k += 2)
+        trailTriangles_.insert(trailTriangles_.end(),
+                               {strip_[k], strip_[k + 1], strip_[k + 3], strip_[k], strip_[k + 3], strip_[k + 2]});
+    }
+  }
+
   void DrawTrails(const FrameCopy& f) {
-    if (f.trails.empty()) return;
+    BuildTrails(f);
+    if (trailTriangles_.empty()) return;
     color_.Use();
     gl_.UniformMatrix4fv(color_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
     gl_.Uniform1i(color_.Uniform("uTexture"), 0);
     gl_.BindTexture(GL_TEXTURE_2D, white_);
     gl_.BindVertexArray(trails_->vao);
     gl_.BindBuffer(GL_ARRAY_BUFFER, trails_->vbo);
-    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(f.trails.size() * sizeof(ColorVertex)), f.trails.data(), GL_STREAM_DRAW);
-    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(f.trails.size()));
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(trailTriangles_.size() * sizeof(ColorVertex)), trailTriangles_.data(),
+                   GL_STREAM_DRAW);
+    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(trailTriangles_.size()));
   }
 
   GlApi& gl_;
@@ -247,6 +262,10 @@ class RawSolarFrame {
   std::map<const Texture*, GLuint> textures_;
   GLuint white_ = 0;
   std::unique_ptr<VertexArrays> trails_;
+  std::vector<ColorVertex> strip_, trailTriangles_;
+
+ public:
+  size_t trailTriangleCount() const { return trailTriangles_.size() / 3; }
 };
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -337,7 +356,7 @@ void BM_SolarSystemOverviewEngineVsRawGl(benchmark::State& state) {
   state.counters["engine_fps"] = engine > 0 ? 1000 / engine : 0;
   state.counters["engine_over_raw"] = bare > 0 ? engine / bare : 0;
   state.counters["meshes"] = double(copy.items.size());
-  state.counters["trail_triangles"] = double(copy.trails.size() / 3);
+  state.counters["trail_triangles"] = double(raw.trailTriangleCount());
   state.counters["engine_draws"] = d.renderer()->lastFrame().drawCalls;
   state.counters["engine_culled"] = d.renderer()->lastFrame().culled;
   state.counters["engine_gl_calls"] = double(engineCalls);
