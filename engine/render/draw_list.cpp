@@ -45,6 +45,20 @@ void DrawList::Clear() {
   textures_.clear();
 }
 
+namespace {
+
+// Columns at right angles and of one length: a turn (or mirror) times an even scale, which leaves
+// normals at right angles to their surfaces.
+bool IsSimilarity(const Mat4& m) {
+  const Vec3 x(m[0]), y(m[1]), z(m[2]);
+  const float xx = glm::dot(x, x), yy = glm::dot(y, y), zz = glm::dot(z, z);
+  const float tolerance = 1e-4f * std::max({xx, yy, zz});
+  return std::abs(xx - yy) <= tolerance && std::abs(xx - zz) <= tolerance && std::abs(glm::dot(x, y)) <= tolerance &&
+         std::abs(glm::dot(y, z)) <= tolerance && std::abs(glm::dot(z, x)) <= tolerance;
+}
+
+}  // namespace
+
 void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material* material, const Mat4& model,
                        const Bounds& worldBounds, int sortingOrder, float distance, Vec2 texelsShown) {
   SubMesh range = mesh.GetSubMesh(subMesh);
@@ -58,7 +72,7 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material* material, 
     item.key.renderQueue = material->renderQueue;
   }
   const bool twoSided = material && material->doubleSided;
-  item.key.program = !mesh.tinted() && !twoSided ? DrawProgram::LitPlain : DrawProgram::Lit;
+  item.key.program = !mesh.tinted() && !twoSided && IsSimilarity(model) ? DrawProgram::LitPlain : DrawProgram::Lit;
   item.key.texture = material ? uintptr_t(material->mainTexture.get()) : 0;
   item.key.blend = material ? material->blend : MaterialBlend::Opaque;
   item.key.material = uintptr_t(material);

@@ -52,7 +52,8 @@ struct DrawContext {
 };
 
 enum class DrawQueue : uint8_t { Opaque, Transparent };
-// LitPlain: a lit mesh with white vertices whose back faces are culled (the lighter lit program).
+// LitPlain: a lit mesh with white vertices whose back faces are culled, placed by turns, moves and an even
+// scale (the lighter lit program).
 enum class DrawProgram : uint8_t { Lit, LitPlain, Color };
 
 // Lexicographic order of the draw: queue, then (transparent only) sortingOrder, distance from far to

@@ -19,11 +19,17 @@ out vec4 vColor;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
+#if LIT_PLAIN
+  // Turns and even scales only (see DrawProgram::LitPlain): the model's 3 x 3 is its own inverse transpose
+  // up to a factor, which the fragments' normalising removes.
+  vNormal = mat3(aModel) * aNormal;
+#else
   // The cofactors of the model's 3 x 3 are its inverse transpose times its determinant; the fragments
   // normalise, so only the determinant's sign is kept (it turns mirrored objects' normals outwards).
   mat3 m = mat3(aModel);
   mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   vNormal = (dot(m[0], cofactors[0]) < 0.0 ? -1.0 : 1.0) * (cofactors * aNormal);
+#endif
   vUV = aUV * uTexTransform.xy + uTexTransform.zw;
 #if !LIT_PLAIN
   vColor = aColor;

@@ -16,8 +16,9 @@ enum VertexSlot { kSlotPosition = 0, kSlotNormal = 1, kSlotUV = 2, kSlotColor = 
 inline constexpr int kMaxLights = 8;
 
 // Lit meshes. Built twice: with LIT_PLAIN 0 the full program, with LIT_PLAIN 1 a lighter one for the
-// common case of white vertices, front faces only and at most one light (software rasterizers pay
-// for every step of the full one on every pixel, whether it changes the colour or not).
+// common case of white vertices, front faces only, turns and even scales, and at most one light
+// (software rasterizers pay for every step of the full one on every vertex and pixel, whether it
+// changes the colour or not).
 extern const char* const kLitVertexShader;
 extern const char* const kLitFragmentShader;
 extern const char* const kColorVertexShader;    // trails, sprites, UI, text

@@ -303,4 +303,39 @@ TEST_F(DrawListTest, DebugLinesDrawInDevelopmentBuildsForTheirDuration) {
   EXPECT_EQ(Grab().CountUnlike(0, 0, pic.width, pic.height, kBlack, 2), 0) << "kept only in development builds";
 }
 
+// Which lit program a mesh gets: the lighter one only where it gives the same picture.
+TEST(DrawListProgram, TheLighterLitProgramTakesWhiteFrontFacingMeshesPlacedByTurnsAndEvenScales) {
+  auto white = Mesh::FromShape(MeshShape::Sphere);
+  auto tinted = Mesh::FromShape(MeshShape::CutawaySphere);  // its shells have colours of their own
+  tinted->shells = {{0.5f, Color(1, 0.5f, 0, 1)}, {1, Color(0, 0, 1, 1)}};
+  tinted->Rebuild();
+  Material oneSided, twoSided;
+  twoSided.doubleSided = true;
+  const Mat4 turned = glm::rotate(Mat4(1), 0.7f, glm::normalize(Vec3(1, 2, 3)));
+  const struct {
+    const char* what;
+    const Mesh* mesh;
+    const Material* material;
+    Mat4 model;
+    DrawProgram program;
+  } cases[] = {
+      {"white, placed as it is", white.get(), &oneSided, Mat4(1), DrawProgram::LitPlain},
+      {"turned, moved and scaled evenly", white.get(), &oneSided,
+       glm::translate(Mat4(1), Vec3(5, 0, 1)) * turned * glm::scale(Mat4(1), Vec3(3)), DrawProgram::LitPlain},
+      {"mirrored", white.get(), &oneSided, glm::scale(Mat4(1), Vec3(-2, 2, 2)), DrawProgram::LitPlain},
+      {"no material", white.get(), nullptr, Mat4(1), DrawProgram::LitPlain},
+      {"squashed", white.get(), &oneSided, turned * glm::scale(Mat4(1), Vec3(1, 0.9f, 1)), DrawProgram::Lit},
+      {"sheared", white.get(), &oneSided, Mat4(Vec4(1, 0, 0, 0), Vec4(0.3f, 1, 0, 0), Vec4(0, 0, 1, 0), Vec4(0, 0, 0, 1)),
+       DrawProgram::Lit},
+      {"two-sided", white.get(), &twoSided, Mat4(1), DrawProgram::Lit},
+      {"coloured vertices", tinted.get(), &oneSided, Mat4(1), DrawProgram::Lit},
+  };
+  for (const auto& c : cases) {
+    DrawList list;
+    list.AddMesh(*c.mesh, 0, c.material, c.model, c.mesh->bounds(), 0, 0);
+    ASSERT_EQ(list.items().size(), 1u) << c.what;
+    EXPECT_EQ(list.items()[0].key.program, c.program) << c.what;
+  }
+}
+
 }  // namespace
