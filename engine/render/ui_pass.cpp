@@ -31,18 +31,33 @@ UiPass::UiPass(GlApi& gl, GpuCache& cache, ColorProgram& color, ColorBatch& batc
   AddPainter<Text, &UiPass::DrawText>();
 }
 
-void UiPass::Use(GLuint texture) {
-  if (texture == bound_) return;
-  Flush();
-  bound_ = texture;
+void UiPass::Add(const ColorVertex q[4], const Rect& screen, GLuint texture) {
+  for (size_t i = batchCount_; i-- > 0;) {
+    Batch& b = batches_[i];
+    if (b.texture == texture) {
+      b.corners.insert(b.corners.end(), q, q + 4);
+      b.bounds = Rect::MinMax(std::min(b.bounds.xMin(), screen.xMin()), std::min(b.bounds.yMin(), screen.yMin()),
+                              std::max(b.bounds.xMax(), screen.xMax()), std::max(b.bounds.yMax(), screen.yMax()));
+      return;
+    }
+    if (b.bounds.Overlaps(screen)) break;  // drawn after that batch, it would cover the quad
+  }
+  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  Batch& b = batches_[batchCount_++];
+  b.texture = texture;
+  b.bounds = screen;
+  b.corners.assign(q, q + 4);
 }
 
-void UiPass::Flush() {
-  if (batch_.empty()) return;
-  // Uploads of new pictures bind textures of their own meanwhile.
-  gl_.BindTexture(GL_TEXTURE_2D, bound_);
-  stats_->triangles += int(batch_.triangleCount());
-  stats_->drawCalls += batch_.Flush();
+void UiPass::DrawBatches() {
+  for (size_t i = 0; i < batchCount_; ++i) {
+    const Batch& b = batches_[i];
+    for (size_t k = 0; k + 4 <= b.corners.size(); k += 4) batch_.Quad(&b.corners[k]);
+    gl_.BindTexture(GL_TEXTURE_2D, b.texture);
+    stats_->triangles += int(batch_.triangleCount());
+    stats_->drawCalls += batch_.Flush();
+  }
+  batchCount_ = 0;
 }
 
 void UiPass::Quad(Rect r, Vec2 uv0, Vec2 uv1, const Color& c, GLuint texture, const Graphic& g) {
@@ -52,12 +67,11 @@ void UiPass::Quad(Rect r, Vec2 uv0, Vec2 uv1, const Color& c, GLuint texture, co
   // Texture coordinates follow the cut: the same fraction of the picture is kept.
   Vec2 t0 = (v.min() - r.min()) / r.size(), t1 = (v.max() - r.min()) / r.size();
   Vec2 a = Lerp(uv0, uv1, t0), b = Lerp(uv0, uv1, t1);
-  Use(texture);
   ColorVertex q[4] = {MakeColorVertex({v.xMin(), v.yMin(), 0}, {a.x, a.y}, c),
                       MakeColorVertex({v.xMax(), v.yMin(), 0}, {b.x, a.y}, c),
                       MakeColorVertex({v.xMax(), v.yMax(), 0}, {b.x, b.y}, c),
                       MakeColorVertex({v.xMin(), v.yMax(), 0}, {a.x, b.y}, c)};
-  batch_.Quad(q);
+  Add(q, v, texture);
 }
 
 void UiPass::DrawImage(const Image& img) {
@@ -127,7 +141,7 @@ void UiPass::DrawFocusFrame(Rect control, int width, int height) {
   Rect outer = Rect::MinMax(std::round(control.xMin() - m - w), std::round(control.yMin() - m - w),
                             std::round(control.xMax() + m + w), std::round(control.yMax() + m + w));
   if (outer.width <= 2 * w || outer.height <= 2 * w) return;
-  Use(cache_.TextureFor(nullptr));
+  const GLuint white = cache_.TextureFor(nullptr);
   const Rect sides[4] = {Rect::MinMax(outer.xMin(), outer.yMin(), outer.xMax(), outer.yMin() + w),
                          Rect::MinMax(outer.xMin(), outer.yMax() - w, outer.xMax(), outer.yMax()),
                          Rect::MinMax(outer.xMin(), outer.yMin() + w, outer.xMin() + w, outer.yMax() - w),
@@ -137,7 +151,7 @@ void UiPass::DrawFocusFrame(Rect control, int width, int height) {
                         MakeColorVertex({v.xMax(), v.yMin(), 0}, {1, 0}, kFocusFrameColor),
                         MakeColorVertex({v.xMax(), v.yMax(), 0}, {1, 1}, kFocusFrameColor),
                         MakeColorVertex({v.xMin(), v.yMax(), 0}, {0, 1}, kFocusFrameColor)};
-    batch_.Quad(q);
+    Add(q, v, white);
   }
 }
 
@@ -145,7 +159,7 @@ void UiPass::Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int
   if (drawList.empty()) return;
   stats_ = &stats;
   fonts_ = fonts;
-  bound_ = 0;
+  batchCount_ = 0;
   gl_.Viewport(0, 0, width, height);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
@@ -163,7 +177,7 @@ void UiPass::Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int
     if (painter != painters_.end()) painter->second(*this, *g);
   }
   if (auto focus = FocusNavigator::FocusRect()) DrawFocusFrame(*focus, width, height);
-  Flush();
+  DrawBatches();
   // Pages filled up this frame start afresh before the next one draws.
   if (fonts && fonts->atlas().full()) fonts->atlas().Clear();
   gl_.Disable(GL_BLEND);

@@ -1,7 +1,9 @@
 #pragma once
 // The UI part of a frame: every graphic of the screen-space canvases in draw-list order, as quads
 // in screen pixels, clipped to their scroll views and masks and faded by their canvas groups.
-// Neighbouring quads with the same picture go to the GPU in one draw. Images are drawn simple, sliced
+// Quads with the same picture go to the GPU in one draw: a quad joins the latest batch of its picture
+// unless a batch after that one overlaps it (quads that share no pixel blend alike in either order, so
+// a row of buttons with an icon each costs one draw for the buttons and one an icon, not two a button). Images are drawn simple, sliced
 // or filled horizontally/vertically; tiled images and radial fills are drawn as simple pictures, and
 // world-space canvases are not drawn.
 //
@@ -45,15 +47,23 @@ class UiPass {
   void DrawFocusFrame(Rect control, int width, int height);
   // Adds a screen quad (clipped on the CPU, so clipping never splits a batch).
   void Quad(Rect r, Vec2 uv0, Vec2 uv1, const Color& c, GLuint texture, const Graphic& g);
-  void Use(GLuint texture);
-  void Flush();
+  // Puts the quad `q` covering `screen` into a batch of `texture` (see the top of this file).
+  void Add(const ColorVertex q[4], const Rect& screen, GLuint texture);
+  void DrawBatches();
+
+  struct Batch {
+    GLuint texture = 0;
+    Rect bounds;                       // of all its quads
+    std::vector<ColorVertex> corners;  // four a quad
+  };
 
   GlApi& gl_;
   GpuCache& cache_;
   ColorProgram& color_;
   ColorBatch& batch_;
   SpriteTextures& spriteTextures_;
-  GLuint bound_ = 0;
+  std::vector<Batch> batches_;  // the first batchCount_ are this frame's; the rest keep their storage
+  size_t batchCount_ = 0;
   FrameStats* stats_ = nullptr;
   FontLibrary* fonts_ = nullptr;  // of the frame being drawn; nullptr: text is not drawn
   std::unordered_map<std::type_index, void (*)(UiPass&, const Graphic&)> painters_;

@@ -90,14 +90,22 @@ TEST_F(UiRenderTest, NeighboursWithTheSamePictureShareOneDraw) {
   rt.Step(1.0 / 60);
   EXPECT_EQ(display->renderer()->lastFrame().drawCalls, 1);
 
-  // A caption between two blocks needs the glyph picture: three draws.
+  // A caption needs the glyph picture; a block after it that shares no pixel with it joins the first draw.
   GameObject* label = Element(canvas->transform(), "Label", {0, 100, 200, 40});
   auto* t = label->AddComponent<Text>();
   t->text = "Mars";
   t->fontSize = 20;
   Block(canvas->transform(), {0, 200, 10, 10}, Color::White());
   rt.Step(1.0 / 60);
+  EXPECT_EQ(display->renderer()->lastFrame().drawCalls, 2);
+
+  // A block over the caption must be drawn after it, and covers it.
+  Block(canvas->transform(), {0, 100, 200, 40}, {0, 0, 1, 1});
+  rt.Step(1.0 / 60);
   EXPECT_EQ(display->renderer()->lastFrame().drawCalls, 3);
+  Picture pic = Grab();
+  const uint8_t blue[3] = {0, 0, 255};
+  EXPECT_EQ(pic.CountUnlike(0, pic.height - 140, 200, pic.height - 100, blue, 2), 0) << "no letter shows through";
 }
 
 TEST_F(UiRenderTest, SpritePicturesAreDrawnTheRightWayUp) {
