@@ -15,6 +15,7 @@ class DebugLineSource : public DrawSource {
   static constexpr float kWidthPixels = 2;
   const DebugLines* lines = nullptr;
   void Submit(DrawList& list, const DrawContext& context) const override;
+  bool SubmitsBlendedQuadsOnly() const override { return true; }
 };
 
 }  // namespace engine

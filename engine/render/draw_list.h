@@ -139,6 +139,9 @@ class DrawSource {
  public:
   virtual ~DrawSource() = default;
   virtual void Submit(DrawList& list, const DrawContext& context) const = 0;
+  // True when all it submits is blended quads (trails, sprites, lines): the pass then asks for them
+  // after it has sent the opaque surfaces, so building them overlaps the GPU's work on those.
+  virtual bool SubmitsBlendedQuadsOnly() const { return false; }
 };
 
 }  // namespace engine

@@ -56,11 +56,12 @@ DrawContext ScenePass::ContextFor(const Camera& camera, int viewportHeight) {
   return ctx;
 }
 
-void ScenePass::UploadInstances() {
+void ScenePass::UploadInstances(size_t begin, size_t end) {
   // Mesh items in draw order; each run of equal meshes then reads a contiguous slice.
   instanceData_.clear();
-  for (const DrawItem& item : list_.items())
-    if (item.isMesh()) instanceData_.push_back(InstanceData::Of(item.model));
+  const auto& items = list_.items();
+  for (size_t i = begin; i < end; ++i)
+    if (items[i].isMesh()) instanceData_.push_back(InstanceData::Of(items[i].model));
   if (!instanceData_.empty()) instances_.Upload(instanceData_);
 }
 
@@ -170,10 +171,8 @@ void ScenePass::DrawQuads(size_t begin, size_t end, FrameStats& stats) {
   stats.drawCalls += batch_.Flush();
 }
 
-void ScenePass::Execute(const SceneContents& scene, FrameStats& stats) {
-  const auto& items = list_.items();
-  bool blending = false;
-  size_t nextInstance = 0;
+void ScenePass::BeginExecute() {
+  blending_ = false;
   gl_.Disable(GL_BLEND);
   gl_.DepthMask(GL_TRUE);
   gl_.ActiveTexture(GL_TEXTURE0);  // every draw here samples one picture; uploads bind on this unit too
@@ -181,31 +180,44 @@ void ScenePass::Execute(const SceneContents& scene, FrameStats& stats) {
   program_ = nullptr;
   blendKnown_ = false;
   for (LitState& l : lits_) l.materialKnown = false;
-  for (size_t i = 0; i < items.size();) {
+}
+
+void ScenePass::Execute(const SceneContents& scene, size_t begin, size_t end, FrameStats& stats) {
+  const auto& items = list_.items();
+  UploadInstances(begin, end);
+  size_t nextInstance = 0;
+  for (size_t i = begin; i < end;) {
     const DrawItem& first = items[i];
-    size_t end = i + 1;
-    while (end < items.size() && first.SharesDrawWith(items[end])) ++end;
+    size_t last = i + 1;
+    while (last < end && first.SharesDrawWith(items[last])) ++last;
     // Blended surfaces test depth but do not write it, so those behind them still show.
-    if (first.key.queue == DrawQueue::Transparent && !blending) {
-      if (flushAfterOpaque_) gl_.Flush();
+    if (first.key.queue == DrawQueue::Transparent && !blending_) {
       gl_.Enable(GL_BLEND);
       gl_.DepthMask(GL_FALSE);
-      blending = true;
+      blending_ = true;
     }
     if (first.isMesh()) {
       UseLit(scene, first.key.program == DrawProgram::LitPlain);
       Vec2 texels{0};
-      for (size_t k = i; k < end; ++k) texels = glm::max(texels, items[k].texelsShown);
-      DrawMeshes(first, nextInstance, end - i, texels, blending, stats);
-      nextInstance += end - i;
+      for (size_t k = i; k < last; ++k) texels = glm::max(texels, items[k].texelsShown);
+      DrawMeshes(first, nextInstance, last - i, texels, blending_, stats);
+      nextInstance += last - i;
     } else {
       UseColor();
-      DrawQuads(i, end, stats);
+      DrawQuads(i, last, stats);
     }
-    i = end;
+    i = last;
   }
   // Mesh draws leave their vertex array bound; later index-buffer binds must not land in it.
   gl_.BindVertexArray(0);
+}
+
+void ScenePass::Submit(const SceneContents& scene, const Camera& camera, const DrawContext& ctx,
+                       bool blendedQuadSources) {
+  for (const SceneSource& s : scene.sources)
+    if (s.source->SubmitsBlendedQuadsOnly() == blendedQuadSources &&
+        (s.layer < 0 || InLayerMask(s.layer, camera.cullingMask)))
+      s.source->Submit(list_, ctx);
 }
 
 void ScenePass::Draw(const Camera& camera, const SceneContents& scene, int width, int height, FrameStats& stats) {
@@ -219,19 +231,32 @@ void ScenePass::Draw(const Camera& camera, const SceneContents& scene, int width
   viewProj_ = camera.projectionMatrix() * camera.worldToCameraMatrix();
   for (LitState& l : lits_) l.ready = false;
   colorReady_ = false;
-  DrawContext ctx = ContextFor(camera, h);
-  list_.Clear();
-  for (const SceneSource& s : scene.sources)
-    if (s.layer < 0 || InLayerMask(s.layer, camera.cullingMask)) s.source->Submit(list_, ctx);
-  stats.culled += list_.Cull(Frustum::FromViewProjection(viewProj_));
-  list_.Sort();
-  UploadInstances();
-
+  const DrawContext ctx = ContextFor(camera, h);
+  const Frustum frustum = Frustum::FromViewProjection(viewProj_);
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LEQUAL);
   gl_.FrontFace(GL_CW);
   gl_.CullFace(GL_BACK);
-  Execute(scene, stats);
+  BeginExecute();
+
+  // The surfaces of every other source, opaque ones drawn at once.
+  list_.Clear();
+  Submit(scene, camera, ctx, false);
+  stats.culled += list_.Cull(frustum);
+  list_.Sort();
+  const auto& items = list_.items();
+  const size_t opaque = size_t(std::find_if(items.begin(), items.end(), [](const DrawItem& i) {
+                                 return i.key.queue != DrawQueue::Opaque;
+                               }) - items.begin());
+  Execute(scene, 0, opaque, stats);
+  if (flushAfterOpaque_ && opaque > 0) gl_.Flush();
+
+  // Then the quads; sorting again keeps the drawn opaque part first and places them among the blended.
+  Submit(scene, camera, ctx, true);
+  stats.culled += list_.Cull(frustum);
+  list_.Sort();
+  Execute(scene, opaque, list_.items().size(), stats);
+
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_BLEND);
   gl_.Disable(GL_DEPTH_TEST);

@@ -3,7 +3,8 @@
 // star sky), every draw source on a layer the camera draws submits itself to the draw list, items
 // outside the view are dropped, and the rest are drawn in key order: opaque surfaces first (repeated
 // meshes instanced), then blended ones from the farthest to the nearest (neighbouring quads with the
-// same picture and blend in one batch).
+// same picture and blend in one batch). Sources of blended quads only (trails, sprites) submit after
+// the opaque surfaces have been sent, so the GPU draws those while the quads are being built.
 #include <span>
 #include <vector>
 
@@ -53,17 +54,20 @@ class ScenePass {
   // Draws into the bound framebuffer of `width` × `height` pixels, inside the camera's viewport.
   void Draw(const Camera& camera, const SceneContents& scene, int width, int height, FrameStats& stats);
 
-  // Hands the opaque surfaces to the driver before the blended ones are drawn. A software rasterizer
-  // starts filling pixels only when it is handed work, so its threads then fill the opaque part while
-  // this thread goes on with the rest of the frame; tiled GPUs would store and reload their tiles for
+  // Hands the opaque surfaces to the driver before the quads are built and the blended surfaces drawn.
+  // A software rasterizer starts filling pixels only when it is handed work, so its threads then fill
+  // the opaque part while this thread goes on with the rest of the frame; tiled GPUs would store and reload their tiles for
   // it, so it is off unless the driver draws on the CPU (see DriverTraits).
   void set_flushAfterOpaque(bool on) { flushAfterOpaque_ = on; }
 
  private:
   void Clear(const Camera& camera, int width, int height, FrameStats& stats);
   DrawContext ContextFor(const Camera& camera, int viewportHeight);
-  void UploadInstances();
-  void Execute(const SceneContents& scene, FrameStats& stats);
+  void Submit(const SceneContents& scene, const Camera& camera, const DrawContext& ctx, bool blendedQuadSources);
+  void UploadInstances(size_t begin, size_t end);
+  void BeginExecute();
+  // Draws the list's items [begin, end); returns the first one not drawn.
+  void Execute(const SceneContents& scene, size_t begin, size_t end, FrameStats& stats);
   void UseLit(const SceneContents& scene, bool plain);
   void UseColor();
   void DrawMeshes(const DrawItem& item, size_t firstInstance, size_t count, Vec2 texelsShown, bool blending,
@@ -102,6 +106,7 @@ class ScenePass {
   Material fallback_;  // white: sub-meshes without a material show their vertex colours
   Mat4 viewProj_{1};
   bool colorReady_ = false;  // this camera's uniforms are set on the colour program
+  bool blending_ = false;
   bool flushAfterOpaque_ = false;
   // State set by this camera's draws so far, so a run of draws sets only what changes (unset: not known).
   enum class Known : uint8_t { No, Off, On };

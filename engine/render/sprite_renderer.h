@@ -29,6 +29,7 @@ class SpriteRenderer : public Renderer {
   Vec2 size() const;
   Bounds bounds() const override;
   void Submit(DrawList& list, const DrawContext& context) const override;
+  bool SubmitsBlendedQuadsOnly() const override { return true; }
 
  private:
   // The picture's corners in the world, from its lower-left one round to its upper-left one.

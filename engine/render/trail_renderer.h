@@ -48,6 +48,7 @@ class TrailRenderer : public Renderer {
   static constexpr float kRibbonStepPixels = 2;
   Bounds bounds() const override;
   void Submit(DrawList& list, const DrawContext& context) const override;
+  bool SubmitsBlendedQuadsOnly() const override { return true; }
 
   void LateUpdate() override;
 
