@@ -66,7 +66,7 @@ class ScenePass {
   void Submit(const SceneContents& scene, const Camera& camera, const DrawContext& ctx, bool blendedQuadSources);
   void UploadInstances(size_t begin, size_t end);
   void BeginExecute();
-  // Draws the list's items [begin, end); returns the first one not drawn.
+  // Draws the list's items [begin, end), their instances uploaded first.
   void Execute(const SceneContents& scene, size_t begin, size_t end, FrameStats& stats);
   void UseLit(const SceneContents& scene, bool plain);
   void UseColor();
