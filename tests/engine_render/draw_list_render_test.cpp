@@ -274,6 +274,18 @@ TEST_F(DrawListTest, SkyboxCameraShowsAStarrySky) {
   cam->transform()->set_rotation(LookRotation({1, 0, 0}));
   rt.Step(1.0 / 60);
   EXPECT_NE(Grab().rgb, sky.rgb) << "turning does";
+
+  // No star shows on a dark body in front of the sky.
+  auto grey = std::make_shared<Material>();
+  grey->lit = false;
+  grey->color = {0.2f, 0.2f, 0.2f, 1};
+  MakeSphere(cam->transform()->position() + Vec3(10, 0, 0), Mesh::FromShape(MeshShape::Sphere), grey, 12);
+  rt.Step(1.0 / 60);
+  Picture covered = Grab();
+  const uint8_t greyRgb[3] = {51, 51, 51};
+  const int cx = covered.width / 2, cy = covered.height / 2;
+  EXPECT_EQ(covered.CountUnlike(cx - 60, cy - 60, cx + 60, cy + 60, greyRgb, 2), 0) << "the body hides the stars";
+  EXPECT_GT(covered.CountUnlike(0, 0, 30, covered.height, kBlack, 60), 0) << "stars still shine beside it";
 }
 
 TEST_F(DrawListTest, DebugLinesDrawInDevelopmentBuildsForTheirDuration) {
