@@ -67,6 +67,12 @@ class World {
     }
     return out;
   }
+  // Calls f(Component*) for each active component of the open scenes, in creation order: one walk
+  // where a caller wants several types.
+  template <class F> void ForEachActiveComponent(F&& f) const {
+    for (Component* c : components_)
+      if (!c->destroyPending_ && c->isActiveAndEnabled()) f(c);
+  }
   template <class T> T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : components_) {
       if (c->destroyPending_) continue;

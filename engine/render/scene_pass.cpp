@@ -16,10 +16,14 @@ namespace engine {
 
 SceneContents SceneContents::Gather(const World& world, std::span<const DrawSource* const> engineSources) {
   SceneContents s;
-  for (Renderer* r : world.FindObjectsOfType<Renderer>()) s.sources.push_back({r, r->gameObject()->layer});
+  std::vector<Light*> lights;
+  world.ForEachActiveComponent([&](Component* c) {
+    if (auto* r = dynamic_cast<Renderer*>(c)) s.sources.push_back({r, r->gameObject()->layer});
+    else if (auto* l = dynamic_cast<Light*>(c)) lights.push_back(l);
+  });
   for (const DrawSource* d : engineSources)
     if (d) s.sources.push_back({d, -1});
-  for (Light* l : world.FindObjectsOfType<Light>()) {
+  for (Light* l : lights) {
     if (l->type != LightType::Ambient) {
       s.lights.push_back(l);
       continue;
