@@ -1,20 +1,24 @@
 // The overview of the shipped "solar_system" scene at 1280 × 720 offscreen, loaded as the application
 // loads it, drawn through the engine, beside a bare GL loop in the same process and context that draws
-// what the engine drew: the same sphere and ring meshes and trail ribbons (at the detail the engine chose for
-// their size on the screen) with the same pictures at the same places, the trails as one streamed triangle list and the
-// same star sky, its pictures mip-mapped where the engine's are (far planets would shimmer without). Each iteration steps the engine one
-// frame (scripts, physics, interface and all) and then draws the raw frame of the places it left, and
-// waits for the GPU after each, so both times are real; the counters give both, engine / raw and fps.
+// what the engine drew: the same sphere and ring meshes (at the detail the engine chose for their size on
+// the screen) with the same pictures at the same places, its pictures mip-mapped where the engine's are
+// (far planets would shimmer without), the same star sky, the trails' ribbons built afresh and drawn as one
+// streamed triangle list, and the interface's quads with the engine's pictures. Each iteration steps the
+// engine one frame (scripts, physics, interface and all) and then draws the raw frame of the places it
+// left, and waits for the GPU after each, so both times are real; the counters give both, engine / raw
+// and fps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/registration.h"
@@ -27,12 +31,17 @@
 #include "engine/core/runtime.h"
 #include "engine/render/color_batch.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/scene_pass.h"
 #include "engine/render/render_target.h"
+#include "engine/render/screenshot.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/star_sky.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/render/ui_pass.h"
 #include "shell/custom_level_loader.h"
 
 using namespace engine;
@@ -42,7 +51,8 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kStep = 1.0 / 60;
 
-// Minimal programs of the bare loop: one uniform model matrix a draw, a single point light.
+// Minimal programs of the bare loop: one uniform model matrix a draw, the one sun without fall-off, an
+// ambient term and emission (so that both pictures match).
 const char* const kRawLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -67,11 +77,16 @@ in vec2 vUV;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform float uLit;
+uniform vec3 uSunPosition;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uEmission;
 out vec4 fragColor;
 void main() {
   vec4 base = uColor * texture(uTexture, vUV);
-  float d = max(dot(normalize(vNormal), normalize(-vWorld)), 0.0);
-  fragColor = vec4(base.rgb * mix(1.0, 0.12 + d, uLit), base.a);
+  float d = max(dot(normalize(vNormal), normalize(uSunPosition - vWorld)), 0.0);
+  vec3 light = mix(vec3(1.0), uAmbient + d * uSunColor, uLit);
+  fragColor = vec4(base.rgb * (light + uEmission), base.a);
 }
 )";
 
@@ -110,7 +125,7 @@ void Release(GlApi& gl, RawMesh& m) {
 }
 
 // What the engine drew in its last frame, taken outside the timed part: each mesh with its model matrix
-// and material, and the trails with the view they were seen in. The trails' ribbons change every frame
+// and material, the trails with the view they were seen in, and the interface's quads with their pictures. The trails' ribbons change every frame
 // (their points age and turn to face the camera), so the bare loop builds them in its timed part, as any
 // program drawing trails must.
 struct FrameCopy {
@@ -121,15 +136,31 @@ struct FrameCopy {
   };
   std::vector<Item> items;
   std::vector<const TrailRenderer*> trails;
+  struct Interface {
+    GLuint texture;
+    std::vector<ColorVertex> corners;  // four a quad
+  };
+  std::vector<Interface> ui;
   Mat4 viewProj{1};
+  Vec3 sunPosition{0}, sunColor{1}, ambient{0};
   const Camera* camera = nullptr;
   Vec3 eye{0};
   DrawContext view;
   double time = 0;
 
-  void Take(const World& world) {
+  void Take(const World& world, const UiPass& uiPass) {
     items.clear();
     trails.clear();
+    ui.clear();
+    for (const UiPass::Batch& b : uiPass.lastFrame()) ui.push_back({b.texture, b.corners});
+    const SceneContents scene = SceneContents::Gather(world);
+    const Color a = RenderSettings::Current().ambientLight;
+    ambient = Vec3(a.r + scene.ambient.r, a.g + scene.ambient.g, a.b + scene.ambient.b);
+    if (!scene.lights.empty()) {
+      const Light& sun = *scene.lights.front();
+      sunPosition = sun.transform()->position();
+      sunColor = Vec3(sun.color.r, sun.color.g, sun.color.b) * sun.intensity;
+    }
     camera = Camera::main();
     if (!camera) return;
     viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
@@ -145,7 +176,7 @@ struct FrameCopy {
 };
 
 // The same frame by hand: one draw a mesh (opaque first, then blended), all trails in one streamed draw,
-// the star sky first.
+// the star sky first, the interface last (its quads in one streamed buffer, a draw a picture change).
 class RawSolarFrame {
  public:
   RawSolarFrame(GlApi& gl, GlslDialect dialect) : gl_(gl), target_(gl), sky_(gl, dialect) {
@@ -177,6 +208,9 @@ class RawSolarFrame {
     lit_.Use();
     gl_.UniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
     gl_.Uniform1i(lit_.Uniform("uTexture"), 0);
+    gl_.Uniform3fv(lit_.Uniform("uSunPosition"), 1, glm::value_ptr(f.sunPosition));
+    gl_.Uniform3fv(lit_.Uniform("uSunColor"), 1, glm::value_ptr(f.sunColor));
+    gl_.Uniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(f.ambient));
     gl_.ActiveTexture(GL_TEXTURE0);
     for (bool blended : {false, true}) {
       if (blended) {
@@ -189,6 +223,7 @@ class RawSolarFrame {
         if (item.material && item.material->transparent() == blended) DrawMesh(item);
     }
     DrawTrails(f);
+    DrawInterface(f);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_BLEND);
     gl_.Disable(GL_DEPTH_TEST);
@@ -223,6 +258,7 @@ class RawSolarFrame {
     gl_.UniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
     gl_.Uniform4f(lit_.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     gl_.Uniform1f(lit_.Uniform("uLit"), m.lit ? 1.0f : 0.0f);
+    gl_.Uniform3f(lit_.Uniform("uEmission"), m.emissionColor.r, m.emissionColor.g, m.emissionColor.b);
     gl_.BindTexture(GL_TEXTURE_2D, TextureOf(m.mainTexture.get()));
     gl_.BindVertexArray(mesh.vao);
     gl_.DrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
@@ -254,6 +290,34 @@ class RawSolarFrame {
     gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(trailTriangles_.size()));
   }
 
+  void DrawInterface(const FrameCopy& f) {
+    if (f.ui.empty()) return;
+    uiTriangles_.clear();
+    for (const FrameCopy::Interface& b : f.ui)
+      for (size_t k = 0; k + 4 <= b.corners.size(); k += 4) {
+        const ColorVertex* q = &b.corners[k];
+        uiTriangles_.insert(uiTriangles_.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+      }
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    color_.Use();
+    gl_.Uniform1i(color_.Uniform("uTexture"), 0);
+    const Mat4 screen = glm::ortho(0.0f, float(kWidth), 0.0f, float(kHeight), -1.0f, 1.0f);
+    gl_.UniformMatrix4fv(color_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(screen));
+    gl_.BindVertexArray(trails_->vao);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, trails_->vbo);
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiTriangles_.size() * sizeof(ColorVertex)), uiTriangles_.data(),
+                   GL_STREAM_DRAW);
+    GLint first = 0;
+    for (const FrameCopy::Interface& b : f.ui) {
+      const GLsizei count = GLsizei(b.corners.size() / 4 * 6);
+      gl_.BindTexture(GL_TEXTURE_2D, b.texture);
+      gl_.DrawArrays(GL_TRIANGLES, first, count);
+      first += count;
+    }
+  }
+
   GlApi& gl_;
   RenderTarget target_;
   StarSky sky_;
@@ -262,10 +326,11 @@ class RawSolarFrame {
   std::map<const Texture*, GLuint> textures_;
   GLuint white_ = 0;
   std::unique_ptr<VertexArrays> trails_;
-  std::vector<ColorVertex> strip_, trailTriangles_;
+  std::vector<ColorVertex> strip_, trailTriangles_, uiTriangles_;
 
  public:
   size_t trailTriangleCount() const { return trailTriangles_.size() / 3; }
+  const RenderTarget& target() const { return target_; }
 };
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -314,7 +379,7 @@ void BM_SolarSystemOverviewEngineVsRawGl(benchmark::State& state) {
   GlApi& gl = d.renderer()->gl();
   RawSolarFrame raw(gl, d.window().dialect());
   FrameCopy copy;
-  copy.Take(rt.world);
+  copy.Take(rt.world, d.renderer()->uiPass());
   raw.Draw(copy);  // uploads
   gl.Finish();
   std::vector<double> engineMs, rawMs;
@@ -325,7 +390,7 @@ void BM_SolarSystemOverviewEngineVsRawGl(benchmark::State& state) {
     gl.Finish();
     Clock::time_point b = Clock::now();
     state.PauseTiming();
-    copy.Take(rt.world);
+    copy.Take(rt.world, d.renderer()->uiPass());
     state.ResumeTiming();
     Clock::time_point c = Clock::now();
     raw.Draw(copy);
@@ -342,13 +407,28 @@ void BM_SolarSystemOverviewEngineVsRawGl(benchmark::State& state) {
     engineCalls = count.total();
     if (getenv("BENCH_GL_CALLS"))
       for (const auto& [name, n] : count.byName()) std::fprintf(stderr, "engine gl%s %llu\n", name.c_str(), (unsigned long long)n);
-    copy.Take(rt.world);
+    copy.Take(rt.world, d.renderer()->uiPass());
     count.Reset();
     raw.Draw(copy);
     rawCalls = count.total();
     if (getenv("BENCH_GL_CALLS"))
       for (const auto& [name, n] : count.byName()) std::fprintf(stderr, "raw gl%s %llu\n", name.c_str(), (unsigned long long)n);
     gl.Finish();
+  }
+  // The two pictures of that frame: pixels more than 8 levels apart in a channel (edges of small bodies
+  // differ by rounding; a part one side leaves out shows as thousands).
+  int w = 0, h = 0;
+  const std::vector<uint8_t> enginePicture = d.ReadLastFrame(&w, &h), rawPicture = raw.target().ReadRgb();
+  int differing = 0;
+  for (size_t p = 0; p + 2 < std::min(enginePicture.size(), rawPicture.size()); p += 3)
+    for (size_t c = 0; c < 3; ++c)
+      if (std::abs(int(enginePicture[p + c]) - int(rawPicture[p + c])) > 8) {
+        ++differing;
+        break;
+      }
+  if (getenv("BENCH_PICTURES")) {
+    WritePng("bench-solar-engine.png", w, h, 3, enginePicture, nullptr);
+    WritePng("bench-solar-raw.png", w, h, 3, rawPicture, nullptr);
   }
   double engine = Median(engineMs), bare = Median(rawMs);
   state.counters["engine_ms"] = engine;
@@ -357,10 +437,14 @@ void BM_SolarSystemOverviewEngineVsRawGl(benchmark::State& state) {
   state.counters["engine_over_raw"] = bare > 0 ? engine / bare : 0;
   state.counters["meshes"] = double(copy.items.size());
   state.counters["trail_triangles"] = double(raw.trailTriangleCount());
+  size_t uiQuads = 0;
+  for (const FrameCopy::Interface& b : copy.ui) uiQuads += b.corners.size() / 4;
+  state.counters["ui_quads"] = double(uiQuads);
   state.counters["engine_draws"] = d.renderer()->lastFrame().drawCalls;
   state.counters["engine_culled"] = d.renderer()->lastFrame().culled;
   state.counters["engine_gl_calls"] = double(engineCalls);
   state.counters["raw_gl_calls"] = double(rawCalls);
+  state.counters["pixels_differing"] = double(differing);
 }
 // One run of a fixed length: the application's process-wide state (the loader's scene request, singletons) is
 // made for one start-up a process.

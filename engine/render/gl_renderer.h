@@ -35,6 +35,7 @@ class GlRenderer {
   const FrameStats& lastFrame() const { return stats_; }
   GpuCache& cache() { return *cache_; }
   GlApi& gl() { return gl_; }
+  const UiPass& uiPass() const { return *ui_; }
 
  private:
   GlApi& gl_;

@@ -57,6 +57,7 @@ void UiPass::DrawBatches() {
     stats_->triangles += int(batch_.triangleCount());
     stats_->drawCalls += batch_.Flush();
   }
+  lastBatchCount_ = batchCount_;
   batchCount_ = 0;
 }
 
@@ -156,6 +157,7 @@ void UiPass::DrawFocusFrame(Rect control, int width, int height) {
 }
 
 void UiPass::Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int width, int height, FrameStats& stats) {
+  lastBatchCount_ = 0;
   if (drawList.empty()) return;
   stats_ = &stats;
   fonts_ = fonts;

@@ -13,6 +13,7 @@
 //
 // While the focus was moved by keys, an accent frame is drawn around the focused control after
 // everything else, so it stays visible over whatever the control shows.
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,15 @@ class UiPass {
 
   void Draw(const std::vector<Graphic*>& drawList, FontLibrary* fonts, int width, int height, FrameStats& stats);
 
+  // One draw of the last frame: a picture and its quads in screen pixels, in the order drawn.
+  struct Batch {
+    GLuint texture = 0;
+    Rect bounds;                       // of all its quads
+    std::vector<ColorVertex> corners;  // four a quad
+  };
+  // The draws of the last frame, until the next one starts (for benchmarks that draw the same picture).
+  std::span<const Batch> lastFrame() const { return {batches_.data(), lastBatchCount_}; }
+
  private:
   template <class G, void (UiPass::*Paint)(const G&)>
   void AddPainter() {
@@ -51,19 +61,13 @@ class UiPass {
   void Add(const ColorVertex q[4], const Rect& screen, GLuint texture);
   void DrawBatches();
 
-  struct Batch {
-    GLuint texture = 0;
-    Rect bounds;                       // of all its quads
-    std::vector<ColorVertex> corners;  // four a quad
-  };
-
   GlApi& gl_;
   GpuCache& cache_;
   ColorProgram& color_;
   ColorBatch& batch_;
   SpriteTextures& spriteTextures_;
   std::vector<Batch> batches_;  // the first batchCount_ are this frame's; the rest keep their storage
-  size_t batchCount_ = 0;
+  size_t batchCount_ = 0, lastBatchCount_ = 0;
   FrameStats* stats_ = nullptr;
   FontLibrary* fonts_ = nullptr;  // of the frame being drawn; nullptr: text is not drawn
   std::unordered_map<std::type_index, void (*)(UiPass&, const Graphic&)> painters_;
