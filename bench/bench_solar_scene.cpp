@@ -3,7 +3,7 @@
 // what the engine drew: the same sphere and ring meshes (at the detail the engine chose for their size on
 // the screen) with the same pictures at the same places, its pictures mip-mapped where the engine's are
 // (far planets would shimmer without), the same star sky, the trails' ribbons built afresh and drawn as one
-// streamed triangle list, and the interface's quads with the engine's pictures. Each iteration steps the
+// streamed triangle list, the sprites (the Sun's glow), and the interface's quads with the engine's pictures. Each iteration steps the
 // engine one frame (scripts, physics, interface and all) and then draws the raw frame of the places it
 // left, and waits for the GPU after each, so both times are real; the counters give both, engine / raw
 // and fps.
@@ -39,6 +39,8 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shader_sources.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_textures.h"
 #include "engine/render/star_sky.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/ui_pass.h"
@@ -141,6 +143,14 @@ struct FrameCopy {
     std::vector<ColorVertex> corners;  // four a quad
   };
   std::vector<Interface> ui;
+  // Sprites (the Sun's glow): one quad each, with its picture and blend.
+  struct SpriteQuad {
+    std::shared_ptr<Texture> texture;
+    MaterialBlend blend;
+    ColorVertex corners[4];
+  };
+  std::vector<SpriteQuad> sprites;
+  SpriteTextures spritePictures;
   Mat4 viewProj{1};
   Vec3 sunPosition{0}, sunColor{1}, ambient{0};
   const Camera* camera = nullptr;
@@ -172,6 +182,20 @@ struct FrameCopy {
         items.push_back({r->DrawnMesh(view), r->sharedMaterial().get(), r->transform()->localToWorldMatrix()});
     for (TrailRenderer* t : world.FindObjectsOfType<TrailRenderer>())
       if (t->enabled()) trails.push_back(t);
+    sprites.clear();
+    DrawContext spriteView = view;
+    spriteView.spriteTextures = &spritePictures;
+    for (SpriteRenderer* r : world.FindObjectsOfType<SpriteRenderer>()) {
+      DrawList list;
+      r->Submit(list, spriteView);
+      for (const DrawItem& item : list.items()) {
+        std::span<const ColorVertex> v = list.VerticesOf(item);
+        if (v.size() < 4) continue;
+        SpriteQuad q{r->texture ? r->texture : (r->sprite ? spritePictures.For(*r->sprite) : nullptr), item.key.blend, {}};
+        std::copy(v.begin(), v.begin() + 4, q.corners);
+        sprites.push_back(std::move(q));
+      }
+    }
   }
 };
 
@@ -223,6 +247,7 @@ class RawSolarFrame {
         if (item.material && item.material->transparent() == blended) DrawMesh(item);
     }
     DrawTrails(f);
+    DrawSprites(f);
     DrawInterface(f);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_BLEND);
@@ -290,6 +315,28 @@ class RawSolarFrame {
     gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(trailTriangles_.size()));
   }
 
+  void DrawSprites(const FrameCopy& f) {
+    if (f.sprites.empty()) return;
+    spriteTriangles_.clear();
+    for (const FrameCopy::SpriteQuad& q : f.sprites)
+      spriteTriangles_.insert(spriteTriangles_.end(),
+                              {q.corners[0], q.corners[1], q.corners[2], q.corners[0], q.corners[2], q.corners[3]});
+    color_.Use();
+    gl_.UniformMatrix4fv(color_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
+    gl_.Uniform1i(color_.Uniform("uTexture"), 0);
+    gl_.BindVertexArray(trails_->vao);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, trails_->vbo);
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(spriteTriangles_.size() * sizeof(ColorVertex)), spriteTriangles_.data(),
+                   GL_STREAM_DRAW);
+    for (size_t k = 0; k < f.sprites.size(); ++k) {
+      const FrameCopy::SpriteQuad& q = f.sprites[k];
+      if (q.blend == MaterialBlend::Additive) gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      else gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      gl_.BindTexture(GL_TEXTURE_2D, TextureOf(q.texture.get()));
+      gl_.DrawArrays(GL_TRIANGLES, GLint(k * 6), 6);
+    }
+  }
+
   void DrawInterface(const FrameCopy& f) {
     if (f.ui.empty()) return;
     uiTriangles_.clear();
@@ -326,7 +373,7 @@ class RawSolarFrame {
   std::map<const Texture*, GLuint> textures_;
   GLuint white_ = 0;
   std::unique_ptr<VertexArrays> trails_;
-  std::vector<ColorVertex> strip_, trailTriangles_, uiTriangles_;
+  std::vector<ColorVertex> strip_, trailTriangles_, spriteTriangles_, uiTriangles_;
 
  public:
   size_t trailTriangleCount() const { return trailTriangles_.size() / 3; }
