@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -70,19 +71,24 @@ class WatchedSynthesizer : public SpeechSynthesizer {
   EspeakSpeechSynthesizer real_;
 };
 
-struct Figures {
-  double quietMedian = 0, quietP99 = 0, quietMax = 0;
-  double synthMedian = 0, synthP99 = 0, synthMax = 0;
-  double quietCpuMedian = 0, synthCpuMedian = 0, synthCpuMax = 0;  // the main thread's own share
-  double synthFrames = 0, synthSeconds = 0, audioSeconds = 0, sdlAudio = 0;
-  char failure[160] = {};
-};
-
 double Quantile(std::vector<double> v, double q) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
+
+// Median, 99th percentile and worst of a series of frame times.
+struct Spread {
+  double median = 0, p99 = 0, max = 0;
+  static Spread Of(const std::vector<double>& ms) { return {Quantile(ms, 0.5), Quantile(ms, 0.99), Quantile(ms, 1)}; }
+};
+
+struct Figures {
+  Spread quiet, synth;     // wall time a frame
+  Spread quietCpu, synthCpu;  // the main thread's own share
+  double synthFrames = 0, synthSeconds = 0, audioSeconds = 0, sdlAudio = 0;
+  char failure[160] = {};
+};
 
 double ThreadCpuMs() {
   timespec t{};
@@ -181,15 +187,10 @@ bool Measure(const std::string& language, Figures* f) {
     if (synth->finished == done) return Fail(f, "the speaker press started no synthesis ('" + speaker + "')");
     for (int i = 0; i < 60; ++i) frame();  // a second of the speech playing
   }
-  f->quietMedian = Quantile(quiet, 0.5);
-  f->quietP99 = Quantile(quiet, 0.99);
-  f->quietMax = Quantile(quiet, 1);
-  f->synthMedian = Quantile(synthesizing, 0.5);
-  f->synthP99 = Quantile(synthesizing, 0.99);
-  f->synthMax = Quantile(synthesizing, 1);
-  f->quietCpuMedian = Quantile(quietCpu, 0.5);
-  f->synthCpuMedian = Quantile(synthesizingCpu, 0.5);
-  f->synthCpuMax = Quantile(synthesizingCpu, 1);
+  f->quiet = Spread::Of(quiet);
+  f->synth = Spread::Of(synthesizing);
+  f->quietCpu = Spread::Of(quietCpu);
+  f->synthCpu = Spread::Of(synthesizingCpu);
   f->synthFrames = double(synthesizing.size());
   f->synthSeconds = synth->seconds;
   f->audioSeconds = synth->audioSeconds;
@@ -227,17 +228,16 @@ void BM_ReadAloudFrames(benchmark::State& state, std::string language) {
     state.SkipWithError(f.failure);
     return;
   }
-  state.counters["quiet_median_ms"] = f.quietMedian;
-  state.counters["quiet_p99_ms"] = f.quietP99;
-  state.counters["quiet_max_ms"] = f.quietMax;
-  state.counters["synth_median_ms"] = f.synthMedian;
-  state.counters["synth_p99_ms"] = f.synthP99;
-  state.counters["synth_max_ms"] = f.synthMax;
-  state.counters["median_ratio"] = f.quietMedian > 0 ? f.synthMedian / f.quietMedian : 0;
-  state.counters["max_ratio"] = f.quietMax > 0 ? f.synthMax / f.quietMax : 0;
-  state.counters["quiet_cpu_median_ms"] = f.quietCpuMedian;
-  state.counters["synth_cpu_median_ms"] = f.synthCpuMedian;
-  state.counters["synth_cpu_max_ms"] = f.synthCpuMax;
+  for (const auto& [name, spread] : {std::pair{"quiet", f.quiet}, std::pair{"synth", f.synth}}) {
+    state.counters[std::string(name) + "_median_ms"] = spread.median;
+    state.counters[std::string(name) + "_p99_ms"] = spread.p99;
+    state.counters[std::string(name) + "_max_ms"] = spread.max;
+  }
+  state.counters["median_ratio"] = f.quiet.median > 0 ? f.synth.median / f.quiet.median : 0;
+  state.counters["max_ratio"] = f.quiet.max > 0 ? f.synth.max / f.quiet.max : 0;
+  state.counters["quiet_cpu_median_ms"] = f.quietCpu.median;
+  state.counters["synth_cpu_median_ms"] = f.synthCpu.median;
+  state.counters["synth_cpu_max_ms"] = f.synthCpu.max;
   state.counters["synth_frames"] = f.synthFrames;
   state.counters["synth_s"] = f.synthSeconds;
   state.counters["speech_s"] = f.audioSeconds;
