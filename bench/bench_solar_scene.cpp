@@ -127,9 +127,9 @@ void Release(GlApi& gl, RawMesh& m) {
 }
 
 // What the engine drew in its last frame, taken outside the timed part: each mesh with its model matrix
-// and material, the trails with the view they were seen in, and the interface's quads with their pictures. The trails' ribbons change every frame
-// (their points age and turn to face the camera), so the bare loop builds them in its timed part, as any
-// program drawing trails must.
+// and material, the trails with the view they were seen in, the sprites' quads and the interface's quads
+// with their pictures. The trails' ribbons change every frame (their points age and turn to face the
+// camera), so the bare loop builds them in its timed part, as any program drawing trails must.
 struct FrameCopy {
   struct Item {
     const Mesh* mesh;
@@ -210,7 +210,7 @@ class RawSolarFrame {
     target_.Resize(kWidth, kHeight);
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = MakeTexture(1, 1, white);
-    trails_ = std::make_unique<VertexArrays>(gl, ColorVertexLayout{sizeof(ColorVertex), 3, offsetof(ColorVertex, x),
+    stream_ = std::make_unique<VertexArrays>(gl, ColorVertexLayout{sizeof(ColorVertex), 3, offsetof(ColorVertex, x),
                                                                    offsetof(ColorVertex, u), offsetof(ColorVertex, r)});
   }
   ~RawSolarFrame() {
@@ -289,45 +289,46 @@ class RawSolarFrame {
     gl_.DrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
   }
 
-  // Each trail's ribbon as a strip, then all of them as one list of triangles.
-  void BuildTrails(const FrameCopy& f) {
-    trailTriangles_.clear();
-    for (const TrailRenderer* t : f.trails) {
-      strip_.clear();
-      t->BuildRibbon(f.time, f.eye, Color::White(), strip_, &f.view);
-      for (size_t k = 0; k + 3 < strip_.size(); k += 2)
-        trailTriangles_.insert(trailTriangles_.end(),
-                               {strip_[k], strip_[k + 1], strip_[k + 3], strip_[k], strip_[k + 3], strip_[k + 2]});
-    }
+  // A quad's corners, in order around it, as two triangles.
+  static void AppendQuad(std::vector<ColorVertex>& out, const ColorVertex& a, const ColorVertex& b, const ColorVertex& c,
+                         const ColorVertex& d) {
+    out.insert(out.end(), {a, b, c, a, c, d});
+  }
+  void UseColorProgram(const Mat4& viewProj) {
+    color_.Use();
+    gl_.UniformMatrix4fv(color_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl_.Uniform1i(color_.Uniform("uTexture"), 0);
+  }
+  // Sends `triangles_` to the one stream buffer, ready for DrawArrays.
+  void StreamTriangles() {
+    gl_.BindVertexArray(stream_->vao);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, stream_->vbo);
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles_.size() * sizeof(ColorVertex)), triangles_.data(),
+                   GL_STREAM_DRAW);
   }
 
+  // Each trail's ribbon built as a strip, then all of them drawn as one list of triangles.
   void DrawTrails(const FrameCopy& f) {
-    BuildTrails(f);
-    if (trailTriangles_.empty()) return;
-    color_.Use();
-    gl_.UniformMatrix4fv(color_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
-    gl_.Uniform1i(color_.Uniform("uTexture"), 0);
+    triangles_.clear();
+    for (const TrailRenderer* t : f.trails) {
+      t->BuildRibbon(f.time, f.eye, Color::White(), strip_, &f.view);
+      for (size_t k = 0; k + 3 < strip_.size(); k += 2)
+        AppendQuad(triangles_, strip_[k], strip_[k + 1], strip_[k + 3], strip_[k + 2]);
+    }
+    trailTriangleCount_ = triangles_.size() / 3;
+    if (triangles_.empty()) return;
+    UseColorProgram(f.viewProj);
     gl_.BindTexture(GL_TEXTURE_2D, white_);
-    gl_.BindVertexArray(trails_->vao);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, trails_->vbo);
-    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(trailTriangles_.size() * sizeof(ColorVertex)), trailTriangles_.data(),
-                   GL_STREAM_DRAW);
-    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(trailTriangles_.size()));
+    StreamTriangles();
+    gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(triangles_.size()));
   }
 
   void DrawSprites(const FrameCopy& f) {
     if (f.sprites.empty()) return;
-    spriteTriangles_.clear();
-    for (const FrameCopy::SpriteQuad& q : f.sprites)
-      spriteTriangles_.insert(spriteTriangles_.end(),
-                              {q.corners[0], q.corners[1], q.corners[2], q.corners[0], q.corners[2], q.corners[3]});
-    color_.Use();
-    gl_.UniformMatrix4fv(color_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
-    gl_.Uniform1i(color_.Uniform("uTexture"), 0);
-    gl_.BindVertexArray(trails_->vao);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, trails_->vbo);
-    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(spriteTriangles_.size() * sizeof(ColorVertex)), spriteTriangles_.data(),
-                   GL_STREAM_DRAW);
+    triangles_.clear();
+    for (const FrameCopy::SpriteQuad& q : f.sprites) AppendQuad(triangles_, q.corners[0], q.corners[1], q.corners[2], q.corners[3]);
+    UseColorProgram(f.viewProj);
+    StreamTriangles();
     for (size_t k = 0; k < f.sprites.size(); ++k) {
       const FrameCopy::SpriteQuad& q = f.sprites[k];
       if (q.blend == MaterialBlend::Additive) gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -339,23 +340,15 @@ class RawSolarFrame {
 
   void DrawInterface(const FrameCopy& f) {
     if (f.ui.empty()) return;
-    uiTriangles_.clear();
+    triangles_.clear();
     for (const FrameCopy::Interface& b : f.ui)
-      for (size_t k = 0; k + 4 <= b.corners.size(); k += 4) {
-        const ColorVertex* q = &b.corners[k];
-        uiTriangles_.insert(uiTriangles_.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
-      }
+      for (size_t k = 0; k + 4 <= b.corners.size(); k += 4)
+        AppendQuad(triangles_, b.corners[k], b.corners[k + 1], b.corners[k + 2], b.corners[k + 3]);
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Enable(GL_BLEND);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    color_.Use();
-    gl_.Uniform1i(color_.Uniform("uTexture"), 0);
-    const Mat4 screen = glm::ortho(0.0f, float(kWidth), 0.0f, float(kHeight), -1.0f, 1.0f);
-    gl_.UniformMatrix4fv(color_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(screen));
-    gl_.BindVertexArray(trails_->vao);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, trails_->vbo);
-    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiTriangles_.size() * sizeof(ColorVertex)), uiTriangles_.data(),
-                   GL_STREAM_DRAW);
+    UseColorProgram(glm::ortho(0.0f, float(kWidth), 0.0f, float(kHeight), -1.0f, 1.0f));
+    StreamTriangles();
     GLint first = 0;
     for (const FrameCopy::Interface& b : f.ui) {
       const GLsizei count = GLsizei(b.corners.size() / 4 * 6);
@@ -372,11 +365,12 @@ class RawSolarFrame {
   std::map<const Mesh*, RawMesh> meshes_;
   std::map<const Texture*, GLuint> textures_;
   GLuint white_ = 0;
-  std::unique_ptr<VertexArrays> trails_;
-  std::vector<ColorVertex> strip_, trailTriangles_, spriteTriangles_, uiTriangles_;
+  std::unique_ptr<VertexArrays> stream_;  // trails, sprites and interface, one after the other
+  std::vector<ColorVertex> strip_, triangles_;
+  size_t trailTriangleCount_ = 0;
 
  public:
-  size_t trailTriangleCount() const { return trailTriangles_.size() / 3; }
+  size_t trailTriangleCount() const { return trailTriangleCount_; }
   const RenderTarget& target() const { return target_; }
 };
 
