@@ -1,7 +1,7 @@
 #pragma once
-// Per-instance model matrices of the lit program's instanced draws: written once a camera pass into
-// storage kept from frame to frame, then each run of equal meshes points the mesh's vertex array at
-// its slice and draws them all.
+// Per-instance model matrices of the lit program's instanced draws: each upload (the opaque part of a
+// camera pass, then its blended part) goes to fresh storage of one kept size in the same buffer object,
+// then each run of equal meshes points the mesh's vertex array at its slice and draws them all.
 //
 //   InstanceBuffer instances(gl);
 //   instances.Upload(data);                  // every lit item of the pass, in draw order

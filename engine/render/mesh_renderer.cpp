@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_filter.h"
 
@@ -20,8 +22,6 @@ Bounds MeshRenderer::bounds() const {
 }
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Radius on screen, in pixels, of the sphere around `local` (a mesh's bounds) placed by `model`, erring on
 // the large side: measured from the sphere's nearest depth, and along the direction in which perspective
@@ -55,7 +55,8 @@ void MeshRenderer::Submit(DrawList& list, const DrawContext& context) const {
   // A sphere's picture wraps once around it (u) and from pole to pole (v): the front half of its width
   // spans the disc's diameter, as does all of its height.
   const bool round = full->shape == MeshShape::Sphere || full->shape == MeshShape::CutawaySphere;
-  const Vec2 texels = round ? Vec2(2 * kPi * pixels, kPi * pixels) : Vec2(std::numeric_limits<float>::infinity());
+  const float pi = glm::pi<float>();
+  const Vec2 texels = round ? Vec2(2 * pi * pixels, pi * pixels) : Vec2(std::numeric_limits<float>::infinity());
   for (int i = 0; i < m->subMeshCount(); ++i)
     list.AddMesh(*m, i, MaterialAt(i), model, world, sortingOrder, distance, texels);
 }
