@@ -116,17 +116,21 @@ Bounds DrawList::QuadBounds(const DrawItem& item) const {
   return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
-int DrawList::Cull(const Frustum& frustum) {
-  size_t before = items_.size();
-  std::erase_if(items_, [&](DrawItem& item) {
+int DrawList::Cull(const Frustum& frustum, size_t first) {
+  const size_t before = items_.size();
+  if (first >= before) return 0;
+  auto kept = std::remove_if(items_.begin() + std::ptrdiff_t(first), items_.end(), [&](DrawItem& item) {
     if (!item.isMesh()) item.bounds = QuadBounds(item);
     return !frustum.Intersects(item.bounds);
   });
+  items_.erase(kept, items_.end());
   return int(before - items_.size());
 }
 
-void DrawList::Sort() {
-  std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+void DrawList::Sort(size_t first) {
+  if (first >= items_.size()) return;
+  std::stable_sort(items_.begin() + std::ptrdiff_t(first), items_.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
 }
 
 }  // namespace engine

@@ -115,10 +115,11 @@ class DrawList {
   // the vertices once they are written, when the list is culled.
   ColorVertex* AddQuads(const QuadDraw& draw, size_t quadCount);
 
-  // Drops items whose bounds lie wholly outside the frustum; returns how many were dropped.
-  int Cull(const Frustum& frustum);
-  // Orders the items by key; items with equal keys keep the order they were added in.
-  void Sort();
+  // Drops items from index `first` on whose bounds lie wholly outside the frustum; returns how many were
+  // dropped. Items before `first` stay as they are (already culled, or drawn).
+  int Cull(const Frustum& frustum, size_t first = 0);
+  // Orders the items from index `first` on by key; items with equal keys keep the order they were added in.
+  void Sort(size_t first = 0);
 
   const std::vector<DrawItem>& items() const { return items_; }
   std::span<const ColorVertex> VerticesOf(const DrawItem& item) const {

@@ -255,10 +255,11 @@ void ScenePass::Draw(const Camera& camera, const SceneContents& scene, int width
   Execute(scene, 0, opaque, stats);
   if (flushAfterOpaque_ && opaque > 0) gl_.Flush();
 
-  // Then the quads; sorting again keeps the drawn opaque part first and places them among the blended.
+  // Then the quads, all blended: culled as they come and sorted in among the blended surfaces.
+  const size_t firstQuad = list_.items().size();
   Submit(scene, camera, ctx, true);
-  stats.culled += list_.Cull(frustum);
-  list_.Sort();
+  stats.culled += list_.Cull(frustum, firstQuad);
+  list_.Sort(opaque);
   Execute(scene, opaque, list_.items().size(), stats);
 
   gl_.DepthMask(GL_TRUE);
