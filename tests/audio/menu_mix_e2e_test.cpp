@@ -1,9 +1,10 @@
 // The real executable, headless, on SDL's disk driver: once the menu is open its music reaches the
 // mix that SDL writes to a file. Skipped where SDL audio cannot open.
 //
-// The run is short (a second and a half of frames, the music's fade-in) and the disk driver takes a
+// The run is short (two and a half seconds of frames: the music's fade-in and a second of margin for a
+// slow start-up, as in the sanitizer build, where the menu opens late) and the disk driver takes a
 // buffer every 2 ms instead of once per buffer's duration, so the device mixes about ten times faster
-// than real time: the track is well past its quiet opening by the end of the fade.
+// than real time: the track is well past its quiet opening by the end of the run.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -43,7 +44,7 @@ TEST(MenuMix, TheMenuMusicIsAudibleInTheDiskDriversFile) {
   fs::create_directories(home);
   fs::path out = home / "out.raw";
   // Leak reports of the sanitizer build come from the GL driver's own modules; this test is about sound.
-  OrreryRun run = RunOrrery("--audio sdl --frames 90", "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" +
+  OrreryRun run = RunOrrery("--audio sdl --frames 150", "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" +
                                                            out.string() + "' SDL_DISKAUDIODELAY=2");
   bool opened = run.output.find("SDL audio on driver 'disk'") != std::string::npos;
   float peak = opened ? Peak(out) : 0;
